@@ -1,0 +1,32 @@
+// Every export of kexlet.dll with its ordinal. The .def file and the export wrappers are both made
+// from these lines, so add a command here and nowhere else.
+//   KX_ENTRY(ordinal, Name):   a host entry point with arguments, written out in HostInterface.cpp.
+//   KX_COMMAND(ordinal, Name): a parameterless command; its body is cmd::Name, run inside the guard.
+// No include guard: the includer defines both macros first.
+KX_ENTRY(1, GetData)
+KX_ENTRY(2, SetData)
+KX_ENTRY(3, GetFile)
+KX_ENTRY(4, SetFile)
+KX_ENTRY(5, Draw)
+KX_ENTRY(6, SetParentWindow)
+KX_ENTRY(7, SetPath)
+KX_ENTRY(8, GetType)
+KX_ENTRY(9, GetInfo)
+KX_ENTRY(10, GetShortInfo)
+KX_ENTRY(11, Copyright)
+KX_COMMAND(12, RunScr)
+KX_COMMAND(28, ComboBoxScript)
+KX_COMMAND(29, ColorBoxScript)
+KX_COMMAND(41, CheckListScript)
+KX_COMMAND(68, RadioPanelScript)
+KX_COMMAND(76, Events)
+KX_COMMAND(77, RGBHEX)
+KX_COMMAND(78, Beep)
+KX_COMMAND(79, AppDir)
+KX_COMMAND(104, LVScript)
+KX_COMMAND(139, FontComboBoxScript)
+KX_COMMAND(140, ColorPickerScript)
+KX_COMMAND(141, ShellComboScript)
+KX_COMMAND(142, ReverseString)
+KX_COMMAND(143, EventHandler)
+KX_COMMAND(144, Author)

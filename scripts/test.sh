@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds both plug-ins and runs every test: platform-free tests natively, then everything under Wine.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+
+install_packages
+ensure_locale
+
+build_native
+ctest --test-dir "$NATIVE_BUILD" --output-on-failure
+
+build_windows
+start_wine
+trap stop_wine EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$JOBS" --timeout 600

@@ -1,0 +1,7 @@
+// The plug-in DLL's own instance handle, kept from DllMain for window classes and resources.
+#pragma once
+
+#include <windows.h>
+
+void SetModuleInstance(HINSTANCE instance);
+HINSTANCE ModuleInstance();
