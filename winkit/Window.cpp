@@ -1,0 +1,189 @@
+// The base of every widget: owns one HWND, receives its messages through one trampoline.
+#include "Window.h"
+
+#include "Guard.h"
+#include "Module.h"
+
+#include <vector>
+
+namespace {
+
+// The widget object of a window, for reflecting a parent's notifications to it.
+const char kObjectProp[] = "WinkitObject";
+constexpr UINT_PTR kSubclassId = 1;
+
+} // namespace
+
+Window::~Window() { Destroy(); }
+
+void Window::Attach(HWND hwnd)
+{
+    hwnd_ = hwnd;
+    SetPropA(hwnd, kObjectProp, this);
+}
+
+bool Window::CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent, const RECT& r,
+                       const char* text, UINT id)
+{
+    HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
+    HWND hwnd = CreateWindowExA(exStyle, className, text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                parent, menu, ModuleInstance(), this);
+    return hwnd != nullptr;
+}
+
+bool Window::CreateStock(const char* className, DWORD style, DWORD exStyle, HWND parent, const RECT& r,
+                         const char* text, UINT id)
+{
+    HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
+    HWND hwnd = CreateWindowExA(exStyle, className, text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                parent, menu, ModuleInstance(), nullptr);
+    if (!hwnd) return false;
+    Attach(hwnd);
+    subclassed_ = SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    return true;
+}
+
+LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        if (self) {
+            SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+            self->Attach(hwnd);
+        }
+    }
+    auto self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return self->Dispatch(msg, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto self = reinterpret_cast<Window*>(data);
+    if (!self || self->hwnd_ != hwnd) return DefSubclassProc(hwnd, msg, wParam, lParam);
+    return self->Dispatch(msg, wParam, lParam);
+}
+
+LRESULT Window::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCDESTROY) {
+        HWND hwnd = hwnd_;
+        LRESULT r = Default(msg, wParam, lParam);
+        RemovePropA(hwnd, kObjectProp);
+        if (subclassed_) RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
+        else SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        subclassed_ = false;
+        hwnd_ = nullptr;
+        Guarded([this] { OnWindowGone(); });
+        return r;
+    }
+    // Nothing thrown in a widget may unwind through user32; the default answer stands in then.
+    LRESULT result = 0;
+    bool ok = false;
+    Guarded([&] {
+        result = HandleMessage(msg, wParam, lParam);
+        ok = true;
+    });
+    return ok ? result : (hwnd_ ? Default(msg, wParam, lParam) : 0);
+}
+
+LRESULT Window::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) { return Default(msg, wParam, lParam); }
+
+LRESULT Window::Default(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!hwnd_) return 0;
+    return subclassed_ ? DefSubclassProc(hwnd_, msg, wParam, lParam) : DefWindowProcA(hwnd_, msg, wParam, lParam);
+}
+
+Window* Window::FromHandle(HWND hwnd) { return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProp)) : nullptr; }
+
+bool Window::Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    HWND child = nullptr;
+    switch (msg) {
+    case WM_COMMAND:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    case WM_NOTIFY:
+        child = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+        break;
+    case WM_DRAWITEM:
+        child = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    default:
+        return false;
+    }
+    Window* target = FromHandle(child);
+    // A combo box's drop-down list and edit field report through the combo box itself.
+    if (!target && child) target = FromHandle(GetParent(child));
+    if (!target) return false;
+    bool handled = false;
+    Guarded([&] { handled = target->OnReflected(msg, wParam, lParam, result); });
+    return handled;
+}
+
+void Window::Show(bool visible)
+{
+    if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Window::Visible() const { return hwnd_ && (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE); }
+
+void Window::SetBounds(int left, int top, int width, int height)
+{
+    if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Window::Bounds() const
+{
+    RECT r{};
+    if (!hwnd_) return r;
+    GetWindowRect(hwnd_, &r);
+    if (HWND parent = GetParent(hwnd_)) MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void Window::SetEnabled(bool enabled)
+{
+    if (hwnd_) EnableWindow(hwnd_, enabled);
+}
+
+bool Window::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+
+void Window::SetFont(HFONT font, bool redraw)
+{
+    if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+void Window::SetText(const std::string& text)
+{
+    if (hwnd_) SetWindowTextA(hwnd_, text.c_str());
+}
+
+std::string Window::Text() const
+{
+    if (!hwnd_) return {};
+    int length = GetWindowTextLengthA(hwnd_);
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    GetWindowTextA(hwnd_, buffer.data(), length + 1);
+    return buffer.data();
+}
+
+void Window::Repaint()
+{
+    if (!hwnd_) return;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    UpdateWindow(hwnd_);
+}
+
+void Window::Destroy()
+{
+    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+}
