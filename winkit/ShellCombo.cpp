@@ -1,0 +1,150 @@
+// The shell-folder list: a drop-down list of the desktop and the folders on it, with their icons.
+#include "ShellCombo.h"
+
+#include "WindowClass.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace {
+const char kClassName[] = "KexletShellList";
+constexpr int kIndent = 10;
+
+// Item id lists come from the shell's allocator and go back to it.
+struct IdList {
+    LPITEMIDLIST pidl = nullptr;
+    IdList() = default;
+    IdList(const IdList&) = delete;
+    IdList& operator=(const IdList&) = delete;
+    ~IdList() { CoTaskMemFree(pidl); }
+};
+
+std::string StrRetText(STRRET& sr, LPCITEMIDLIST item)
+{
+    std::string text;
+    switch (sr.uType) {
+    case STRRET_WSTR:
+        if (sr.pOleStr) {
+            int n = WideCharToMultiByte(CP_ACP, 0, sr.pOleStr, -1, nullptr, 0, nullptr, nullptr);
+            if (n > 1) {
+                text.resize(static_cast<size_t>(n - 1));
+                WideCharToMultiByte(CP_ACP, 0, sr.pOleStr, -1, &text[0], n, nullptr, nullptr);
+            }
+            CoTaskMemFree(sr.pOleStr);
+        }
+        break;
+    case STRRET_CSTR:
+        text = sr.cStr;
+        break;
+    case STRRET_OFFSET:
+        text = reinterpret_cast<const char*>(item) + sr.uOffset;
+        break;
+    }
+    return text;
+}
+
+std::string PathOf(LPCITEMIDLIST absolute)
+{
+    char path[MAX_PATH] = "";
+    return SHGetPathFromIDListA(absolute, path) ? path : "";
+}
+} // namespace
+
+bool ShellCombo::Create(HWND parent, const RECT& bounds, UINT id)
+{
+    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
+    if (!CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
+    LoadFolders();
+    SetItemIndex(0);
+    return true;
+}
+
+void ShellCombo::LoadFolders()
+{
+    folders_.clear();
+    IShellFolder* desktop = nullptr;
+    if (FAILED(SHGetDesktopFolder(&desktop)) || !desktop) {
+        ResetEntries(0);
+        return;
+    }
+    auto iconOf = [this](LPCITEMIDLIST absolute) {
+        SHFILEINFOA info{};
+        auto list = reinterpret_cast<HIMAGELIST>(SHGetFileInfoA(reinterpret_cast<LPCSTR>(absolute), 0, &info,
+                                                                sizeof info,
+                                                                SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+        if (list) icons_ = list;
+        return list ? info.iIcon : -1;
+    };
+    IdList root;
+    if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &root.pidl)) && root.pidl) {
+        STRRET sr{};
+        std::string name = "Desktop";
+        if (SUCCEEDED(desktop->GetDisplayNameOf(root.pidl, SHGDN_NORMAL, &sr))) name = StrRetText(sr, root.pidl);
+        folders_.push_back({name, PathOf(root.pidl), 0, iconOf(root.pidl)});
+    }
+    IdList drives;
+    SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives.pidl);
+
+    // Children of the desktop are one level deep, so their ids are absolute as they come.
+    auto addChildren = [&](IShellFolder* folder, LPCITEMIDLIST parentAbs, int level, auto& self) -> void {
+        IEnumIDList* items = nullptr;
+        if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS, &items) != S_OK || !items) return;
+        LPITEMIDLIST child = nullptr;
+        ULONG fetched = 0;
+        while (items->Next(1, &child, &fetched) == S_OK && child) {
+            LPITEMIDLIST absolute = parentAbs ? ILCombine(parentAbs, child) : ILClone(child);
+            STRRET sr{};
+            std::string name;
+            if (SUCCEEDED(folder->GetDisplayNameOf(child, SHGDN_NORMAL, &sr))) name = StrRetText(sr, child);
+            if (absolute) {
+                folders_.push_back({name, PathOf(absolute), level, iconOf(absolute)});
+                // The drives show under My Computer, as in the shell's own folder lists.
+                if (level == 1 && drives.pidl && ILIsEqual(absolute, drives.pidl)) {
+                    IShellFolder* sub = nullptr;
+                    if (SUCCEEDED(folder->BindToObject(child, nullptr, IID_IShellFolder,
+                                                       reinterpret_cast<void**>(&sub))) && sub) {
+                        self(sub, absolute, level + 1, self);
+                        sub->Release();
+                    }
+                }
+                CoTaskMemFree(absolute);
+            }
+            CoTaskMemFree(child);
+            child = nullptr;
+        }
+        items->Release();
+    };
+    addChildren(desktop, nullptr, 1, addChildren);
+    desktop->Release();
+    ResetEntries(static_cast<int>(folders_.size()));
+}
+
+std::string ShellCombo::SelectedPath() const
+{
+    int index = ItemIndex();
+    if (index < 0 || index >= static_cast<int>(folders_.size())) return {};
+    return folders_[static_cast<size_t>(index)].path;
+}
+
+std::string ShellCombo::EntryText(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(folders_.size())) return {};
+    return folders_[static_cast<size_t>(index)].name;
+}
+
+void ShellCombo::DrawEntry(HDC dc, const RECT& area, int index, bool selected, bool disabled)
+{
+    if (index >= static_cast<int>(folders_.size())) return;
+    const Folder& f = folders_[static_cast<size_t>(index)];
+    // The closed list's field shows the chosen folder without its indent.
+    int x = area.left + 2 + (DrawingField() ? 0 : f.level * kIndent);
+    int height = area.bottom - area.top;
+    if (icons_ && f.icon >= 0)
+        ImageList_Draw(icons_, f.icon, dc, x, area.top + (height - 16) / 2, ILD_TRANSPARENT);
+    DrawEntryText(dc, area, x - area.left + 20, f.name, selected, disabled);
+}
+
+void ShellCombo::OnUserSelect()
+{
+    if (OnChange) OnChange();
+}

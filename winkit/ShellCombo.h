@@ -1,0 +1,36 @@
+// The shell-folder list: a drop-down list of the desktop and the folders on it, with their icons.
+#pragma once
+
+#include "DrawnCombo.h"
+
+#include <string>
+#include <vector>
+
+class ShellCombo : public DrawnCombo {
+public:
+    ShellCombo() = default;
+    bool Create(HWND parent, const RECT& bounds, UINT id);
+
+    // The file-system path of the chosen folder; empty for a folder that has none or when none is chosen.
+    std::string SelectedPath() const;
+    std::string EntryName(int index) const { return EntryText(index); }
+
+    std::function<void()> OnChange;
+
+protected:
+    void DrawEntry(HDC dc, const RECT& area, int index, bool selected, bool disabled) override;
+    std::string EntryText(int index) const override;
+    void OnUserSelect() override;
+
+private:
+    struct Folder {
+        std::string name;
+        std::string path;
+        int level;
+        int icon;
+    };
+    void LoadFolders();
+
+    std::vector<Folder> folders_;
+    HIMAGELIST icons_ = nullptr;  // the system's own image list: shared, never destroyed by us
+};
