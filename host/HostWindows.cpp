@@ -21,6 +21,8 @@ void RegisterHostClass(const char* name, WNDPROC proc, HBRUSH background)
 
 } // namespace
 
+std::function<bool(const MSG&)> HostWindows::messageFilter;
+
 HostWindows::HostWindows(int width, int height)
 {
     RegisterHostClass(kTopClass, Proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
@@ -56,6 +58,7 @@ void HostWindows::Pump(int milliseconds)
     do {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (messageFilter && messageFilter(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

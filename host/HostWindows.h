@@ -37,6 +37,9 @@ public:
 
     // Dispatches messages for about the given time (at least once).
     static void Pump(int milliseconds = 0);
+    // Sees every message Pump takes before it is dispatched, as MMB's shortcut handling does; a true
+    // answer swallows the message.
+    static std::function<bool(const MSG&)> messageFilter;
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -73,6 +73,10 @@ start_wine() {
     # Without a window manager, Wine waits two seconds for every managed top-level window it hides
     # or destroys; unmanaged windows go at once.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    # A CD-ROM drive D: for the path-macro tests: an empty folder that Wine reports as type 5.
+    mkdir -p "$WINEPREFIX/cdrom"
+    ln -sfn "$WINEPREFIX/cdrom" "$WINEPREFIX/dosdevices/d:"
+    wine reg add 'HKLM\Software\Wine\Drives' /v d: /d cdrom /f >/dev/null 2>&1 || true
     wineserver -w 2>/dev/null || true
 }
 

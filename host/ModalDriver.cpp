@@ -1,0 +1,94 @@
+// Drives modal windows from a timer of the host's thread.
+#include "ModalDriver.h"
+
+namespace {
+
+ModalDriver* gDriver = nullptr;
+
+std::string ClassOf(HWND hwnd)
+{
+    char name[64] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND hwnd)
+{
+    char text[1024] = {};
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param)
+{
+    if (IsWindowVisible(hwnd) && ClassOf(hwnd) == "#32770") {
+        *reinterpret_cast<HWND*>(param) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM param)
+{
+    auto seen = reinterpret_cast<DialogSeen*>(param);
+    std::string cls = ClassOf(child);
+    if (_stricmp(cls.c_str(), "Static") == 0) {
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            if (SendMessageA(child, STM_GETICON, 0, 0)) seen->hasIcon = true;
+        } else if (!TextOf(child).empty()) {
+            seen->texts.push_back(TextOf(child));
+        }
+    } else if (_stricmp(cls.c_str(), "Button") == 0 && IsWindowVisible(child)) {
+        seen->buttons.push_back(TextOf(child));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+ModalDriver::ModalDriver(UINT intervalMs)
+{
+    gDriver = this;
+    timer_ = SetTimer(nullptr, 0, intervalMs, Tick);
+}
+
+ModalDriver::~ModalDriver()
+{
+    if (timer_) KillTimer(nullptr, timer_);
+    gDriver = nullptr;
+}
+
+void CALLBACK ModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    try {
+        if (gDriver) gDriver->OnTick();
+    } catch (...) {
+    }
+}
+
+void ModalDriver::OnTick()
+{
+    if (busy_ || steps_.empty()) return;
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) return;
+    busy_ = true;
+    seen_.push_back(Describe(dialog));
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    step(dialog);
+    busy_ = false;
+}
+
+DialogSeen ModalDriver::Describe(HWND dialog)
+{
+    DialogSeen seen;
+    seen.caption = TextOf(dialog);
+    EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&seen));
+    return seen;
+}
+
+ModalDriver::Step ModalDriver::Press(int buttonId)
+{
+    return [buttonId](HWND dialog) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0); };
+}

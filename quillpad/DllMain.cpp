@@ -1,0 +1,22 @@
+// Library entry: keeps the instance handle; on unload ends what would outlive the code.
+#include "Guard.h"
+#include "MainForm.h"
+#include "Module.h"
+#include "WindowClass.h"
+
+#include <windows.h>
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        SetModuleInstance(instance);
+        DisableThreadLibraryCalls(instance);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        // FreeLibrary while the process goes on: no window or timer of ours may call into unloaded code.
+        Guarded([] {
+            DestroyFormsOnUnload();
+            UnregisterWindowClasses();
+        });
+    }
+    return TRUE;
+}

@@ -1,0 +1,72 @@
+// The plug-in's form TfrmMain: a memo, a password box in the same place, a zero-size button that holds
+// the focus during key capture, the font and colour dialogs and the timer that gives the focus back.
+#pragma once
+
+#include "ColorDialog.h"
+#include "FontDialog.h"
+#include "KeyPlan.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "PushButton.h"
+#include "Window.h"
+#include "WindowTimer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TfrmMain : public Window {
+public:
+    // Hidden, borderless, as a child of parent (a top-level window when parent is nullptr).
+    bool Create(HWND parent);
+
+    // The six components, freed in HandleWindowDestroy; commands reach them through frmMain.
+    std::unique_ptr<PushButton> Button1;
+    std::unique_ptr<Memo> Memo1;
+    std::unique_ptr<MaskEdit> MaskEdit1;
+    std::unique_ptr<FontDialog> FontDialog1;
+    std::unique_ptr<ColorDialog> ColorDialog1;
+    std::unique_ptr<WindowTimer> Timer1;
+
+    // Both edit boxes to the client area's size, memo first (Draw and Show).
+    void FitEditsToClient();
+
+    // Event handlers.
+    void FontDialog1Apply();
+    void FontDialog1Close();
+    void Memo1KeyPress(char& key);
+    void Timer1Timer();
+
+    bool Gone() const { return gone_; }
+
+protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnWindowGone() override;
+
+private:
+    void HandleWindowDestroy();
+    bool gone_ = false;
+};
+
+// The form the commands act on; nullptr before SetParentWindow and after its window was destroyed.
+extern TfrmMain* frmMain;
+
+// Which control the font dialog's Apply changes: 1 the password box, anything else the memo.
+extern int32_t FontDialogTarget;
+
+// Key capture and Enter injection settings; they work before the form exists.
+extern std::string Handler;
+extern int32_t AcceptEnterOn;
+extern int32_t KeyCaptureActive;
+// The latest captured key's parse of Handler.
+extern HandlerParse LastHandlerParse;
+
+// SetParentWindow: a new form, hidden, a child of the host window.
+void CreateMainForm(HWND host);
+// On unload: ends every form that still exists, so no window or timer outlives the code.
+void DestroyFormsOnUnload();
+
+// Gives the control the keyboard focus when it can take it (it and the form visible and enabled).
+bool FocusControl(const Window* control);
+// Replays planned key events into the system's input stream.
+void SendKeyEvents(const std::vector<KeyEvent>& events);

@@ -1,0 +1,66 @@
+// Test fixture: a fresh quillpad.dll in the stand-in host, driven by export name as MMB drives it.
+#pragma once
+
+#include "HostWindows.h"
+#include "Input.h"
+#include "PluginLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class QuillHost : public ::testing::Test {
+protected:
+    static constexpr int kButton1Id = 1;
+    static constexpr int kMemo1Id = 2;
+    static constexpr int kMaskEdit1Id = 3;
+
+    void SetUp() override { ASSERT_TRUE(lib.Load()) << "quillpad.dll not found beside the test"; }
+    void TearDown() override
+    {
+        input::ReleaseModifiers();
+        for (const std::string& p : lib.Problems()) ADD_FAILURE() << p;
+        windows.DestroyTop();
+        HostWindows::Pump(0);
+        lib.Unload();
+    }
+
+    // The typical start of a project: the form in the top window, placed and shown.
+    void OpenForm(int left = 10, int top = 20, int width = 400, int height = 60)
+    {
+        lib.SetParentWindow(windows.Top());
+        lib.Draw(left, top, width, height);
+        lib.Command("Show");
+        HostWindows::Pump(0);
+    }
+
+    std::string Run(const std::string& command)
+    {
+        lib.Command(command);
+        HostWindows::Pump(0);
+        return lib.GetFile();
+    }
+
+    HWND Form() const { return FindWindowExA(windows.Top(), nullptr, "QuillpadForm", nullptr); }
+    HWND Button1() const { return GetDlgItem(Form(), kButton1Id); }
+    HWND Memo1() const { return GetDlgItem(Form(), kMemo1Id); }
+    HWND MaskEdit1() const { return GetDlgItem(Form(), kMaskEdit1Id); }
+
+    static std::string TextOf(HWND hwnd)
+    {
+        char buffer[4096] = {};
+        GetWindowTextA(hwnd, buffer, sizeof buffer);
+        return buffer;
+    }
+    // A rectangle in the form's client coordinates.
+    static RECT PlaceIn(HWND hwnd, HWND parent)
+    {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+
+    HostWindows windows;
+    PluginLibrary lib{"quillpad.dll"};
+};

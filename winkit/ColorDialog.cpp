@@ -1,0 +1,19 @@
+// The common colour dialog.
+#include "ColorDialog.h"
+
+#include <commdlg.h>
+
+bool ColorDialog::Execute(HWND owner)
+{
+    CHOOSECOLORA cc{};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = owner;
+    cc.rgbResult = Color;
+    cc.lpCustColors = CustomColors;
+    cc.Flags = CC_RGBINIT;
+    if (fullOpen) cc.Flags |= CC_FULLOPEN;
+    if (anyColor) cc.Flags |= CC_ANYCOLOR;
+    if (!ChooseColorA(&cc)) return false;
+    Color = cc.rgbResult;
+    return true;
+}

@@ -1,0 +1,15 @@
+// The common colour dialog, opened with the custom-colour part showing and any colour allowed.
+#pragma once
+
+#include <windows.h>
+
+class ColorDialog {
+public:
+    COLORREF Color = 0;
+    bool fullOpen = true;
+    bool anyColor = true;
+    COLORREF CustomColors[16] = {};
+
+    // Modal; gives true on OK (Color then holds the choice).
+    bool Execute(HWND owner);
+};

@@ -1,0 +1,11 @@
+// A one-line password box that shows a mask character for each character typed.
+#pragma once
+
+#include "EditBase.h"
+
+class MaskEdit : public EditBase {
+public:
+    // Hidden, single border, the given mask character.
+    bool Create(HWND parent, const RECT& bounds, UINT id, char passwordChar);
+    void SetPasswordChar(char c);
+};
