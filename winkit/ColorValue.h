@@ -11,6 +11,9 @@ inline COLORREF ResolveColor(int32_t value)
     return static_cast<COLORREF>(value) & 0x00FFFFFF;
 }
 
+// The same under the name the form's code uses.
+inline COLORREF ColorToRGB(int32_t value) { return ResolveColor(value); }
+
 // Black or white, whichever reads better on the given background.
 inline COLORREF ContrastText(COLORREF background)
 {
