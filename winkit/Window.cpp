@@ -128,6 +128,19 @@ bool Window::Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
     return handled;
 }
 
+void Window::PaintParentBackground(HDC dc) const
+{
+    HWND parent = hwnd_ ? GetParent(hwnd_) : nullptr;
+    if (!parent) return;
+    // Shift the origin so the parent paints its own coordinates into this window's DC.
+    POINT origin{0, 0};
+    MapWindowPoints(hwnd_, parent, &origin, 1);
+    POINT old{};
+    OffsetWindowOrgEx(dc, origin.x, origin.y, &old);
+    SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SetWindowOrgEx(dc, old.x, old.y, nullptr);
+}
+
 void Window::Show(bool visible)
 {
     if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
@@ -159,6 +172,18 @@ bool Window::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
 void Window::SetFont(HFONT font, bool redraw)
 {
     if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+void Window::AdoptFont(Font font, bool redraw)
+{
+    SetFont(font.Get(), redraw);
+    // The old font goes only after the window has stopped using it.
+    ownFont_ = std::move(font);
+}
+
+HFONT Window::CurrentFont() const
+{
+    return hwnd_ ? reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)) : nullptr;
 }
 
 void Window::SetText(const std::string& text)

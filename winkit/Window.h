@@ -2,6 +2,8 @@
 // tolerates a window that its parent already destroyed.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -26,6 +28,9 @@ public:
     bool Enabled() const;
     // The font is borrowed: the caller keeps it alive while the window uses it.
     void SetFont(HFONT font, bool redraw = true);
+    // Takes the font over: it lives as long as this widget and goes after the window does.
+    void AdoptFont(Font font, bool redraw = true);
+    HFONT CurrentFont() const;
     void SetText(const std::string& text);
     std::string Text() const;
     // Invalidate and update at once.
@@ -51,6 +56,9 @@ protected:
     virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // Paints what the parent shows behind this window (its background), for transparent widgets.
+    void PaintParentBackground(HDC dc) const;
+
     // Reflected notifications from the parent (see Reflect).
     virtual bool OnReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) { return false; }
     // After the window is gone (WM_NCDESTROY): the object stays, its handle is cleared.
@@ -68,4 +76,6 @@ private:
 
     HWND hwnd_ = nullptr;
     bool subclassed_ = false;
+    // Deleted after ~Window has destroyed the window that used it.
+    Font ownFont_;
 };

@@ -29,6 +29,13 @@ ATOM EnsureWindowClass(const char* name, WNDPROC proc, UINT style, HBRUSH backgr
     return atom;
 }
 
+std::string ModuleClassName(const char* base)
+{
+    char suffix[24];
+    wsprintfA(suffix, ".%08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(ModuleInstance())));
+    return std::string(base) + suffix;
+}
+
 void UnregisterWindowClasses()
 {
     for (const std::string& name : gRegistered) UnregisterClassA(name.c_str(), ModuleInstance());

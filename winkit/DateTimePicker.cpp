@@ -1,0 +1,23 @@
+// The native date and time picker (SysDateTimePick32), showing a date or a time of day.
+#include "DateTimePicker.h"
+
+bool DateTimePicker::Create(HWND parent, const RECT& bounds, UINT id, Kind kind)
+{
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_DATE_CLASSES};
+    InitCommonControlsEx(&icc);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | (kind == Kind::Time ? DTS_TIMEFORMAT : DTS_SHORTDATEFORMAT);
+    return CreateStock(DATETIMEPICK_CLASSA, style, 0, parent, bounds, "", id);
+}
+
+bool DateTimePicker::SetValue(const SYSTEMTIME& value)
+{
+    if (!Handle()) return false;
+    SYSTEMTIME copy = value;
+    return SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&copy)) != 0;
+}
+
+bool DateTimePicker::Value(SYSTEMTIME& value) const
+{
+    if (!Handle()) return false;
+    return SendMessageA(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&value)) == GDT_VALID;
+}

@@ -1,0 +1,14 @@
+// The native date and time picker (SysDateTimePick32), showing a date or a time of day.
+#pragma once
+
+#include "Window.h"
+
+class DateTimePicker : public Window {
+public:
+    enum class Kind { Date, Time };
+    // Created hidden: a date kind shows the short date format, a time kind the time with spin buttons.
+    bool Create(HWND parent, const RECT& bounds, UINT id, Kind kind);
+
+    bool SetValue(const SYSTEMTIME& value);
+    bool Value(SYSTEMTIME& value) const;
+};

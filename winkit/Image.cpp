@@ -1,0 +1,61 @@
+// A picture on a window: drawn 1:1 or stretched (keeping its proportions if asked).
+#include "Image.h"
+
+#include "WindowClass.h"
+
+bool Image::Create(HWND parent, const RECT& bounds, UINT id)
+{
+    static const std::string className = ModuleClassName("WinkitImage");
+    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
+    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, "", id);
+}
+
+void Image::SetPicture(Bitmap picture)
+{
+    picture_ = std::move(picture);
+    if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Image::Paint(HDC dc)
+{
+    RECT r{};
+    GetClientRect(Handle(), &r);
+    if (transparent_ || !picture_) PaintParentBackground(dc);
+    if (!picture_) return;
+    BITMAP info{};
+    if (!GetObjectA(picture_.Get(), sizeof info, &info)) return;
+    MemoryDC source(dc);
+    SelectGuard select(source.Get(), picture_.Get());
+    int width = info.bmWidth, height = info.bmHeight;
+    if (stretch_ && width > 0 && height > 0) {
+        width = r.right;
+        height = r.bottom;
+        if (proportional_) {
+            // The larger of the two shrink factors wins, so the whole picture fits.
+            if (static_cast<long long>(r.right) * info.bmHeight > static_cast<long long>(r.bottom) * info.bmWidth)
+                width = MulDiv(r.bottom, info.bmWidth, info.bmHeight);
+            else
+                height = MulDiv(r.right, info.bmHeight, info.bmWidth);
+        }
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, 0, 0, width, height, source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+}
+
+LRESULT Image::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PaintScope paint(Handle());
+        Paint(paint.Get());
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    default:
+        return Default(msg, wParam, lParam);
+    }
+}

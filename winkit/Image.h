@@ -1,0 +1,30 @@
+// A picture on a window: drawn 1:1 or stretched (keeping its proportions if asked); without a picture
+// a transparent image shows its parent's background.
+#pragma once
+
+#include "Handles.h"
+#include "Window.h"
+
+class Image : public Window {
+public:
+    bool Create(HWND parent, const RECT& bounds, UINT id);
+
+    // Takes the picture over; an empty Bitmap removes it.
+    void SetPicture(Bitmap picture);
+    HBITMAP Picture() const { return picture_.Get(); }
+
+    void SetTransparent(bool on) { transparent_ = on; }
+    void SetStretch(bool on) { stretch_ = on; }
+    void SetProportional(bool on) { proportional_ = on; }
+
+protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint(HDC dc);
+
+    Bitmap picture_;
+    bool transparent_ = false;
+    bool stretch_ = false;
+    bool proportional_ = false;
+};
