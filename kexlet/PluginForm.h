@@ -1,13 +1,24 @@
-// The plug-in window's life as the host entry points see it.
+// The plug-in window's life as the host entry points see it: made by SetParentWindow, placed by Draw,
+// freed after the host destroys its window, and ended on unload.
 #pragma once
 
 #include <windows.h>
 
-// SetParentWindow: makes a new form for the host window, hidden.
+class TMainForm;
+
+// SetParentWindow: makes a new form for the host window, hidden; MainForm holds it from then on.
 void CreateMainForm(HWND host);
 
 // Draw: sets the newest form's bounds in one step; false when there is no form.
 bool DrawMainForm(int left, int top, int width, int height);
 
-// On unload: ends every form that still exists, so no window outlives the code.
+// For commands that need the window of one of the form's controls: the form's window comes into being
+// for the project now (it is placed at 0,0 then). None when there is no form.
+TMainForm* FormWithWindow();
+
+// Called once a form's window is gone: the form object is freed soon after, never inside its own
+// message.
+void RetireForm(TMainForm* form);
+
+// On unload: ends every form that still exists and frees them, so no window or timer outlives the code.
 void DestroyFormsOnUnload();
