@@ -1,5 +1,6 @@
 // mmbhost: the stand-in for MMB. Runs a script of host calls against a plug-in DLL.
 #include "ScriptRunner.h"
+#include "Screenshot.h"
 
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,11 @@
 int main(int argc, char** argv)
 {
     ScriptRunner runner(std::cout);
+    runner.AddVerb("Screenshot", [](ScriptRunner& r, const std::string& file) {
+        HostWindows::Pump(50);
+        bool saved = SaveWindowPng(r.Windows().Top(), file);
+        r.Out() << (saved ? "  saved " : "  could not save ") << file << "\n";
+    });
     int failures = 0;
     if (argc < 2) {
         failures = runner.Run(std::cin);
