@@ -55,11 +55,13 @@ LRESULT ComboBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_WINDOWPOSCHANGING) {
         auto pos = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (!(pos->flags & SWP_NOSIZE)) {
-            // The window height of a combo box is the field plus the opened list: keep the list's size.
-            int field = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        // A combo box keeps the height it is given, less its field, for the opened list, and then
+        // shrinks itself to the field. So a parent's larger height becomes the list's own height;
+        // the control's own shrink to its field is left alone.
+        int field = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 8;
+        if (!(pos->flags & SWP_NOSIZE) && pos->cy > field) {
             int item = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
-            pos->cy = field + 8 + dropDownCount_ * item + 2;
+            pos->cy = field + dropDownCount_ * item + 2;
         }
     }
     return Default(msg, wParam, lParam);

@@ -122,6 +122,10 @@ TEST_F(KexletForm, DrawStretchesTheDisplayControlsButNotThePanelLabelOrImage)
             EXPECT_EQ(Height(r), c.height) << c.id;
         }
     }
+    // A drop-down list keeps the height of its field, whatever the form's height.
+    RECT combo = Bounds(Control(form, idComboBox1));
+    EXPECT_GT(Height(combo), 14);
+    EXPECT_LT(Height(combo), 30);
     RECT label = Bounds(Control(form, idTheLabel));
     EXPECT_EQ(label.left, 48);
     EXPECT_EQ(label.top, 64);
