@@ -2,6 +2,7 @@
 // the event handlers and the handling of the window's destruction.
 #include "MainForm.h"
 
+#include "ColorTables.h"
 #include "ComponentIds.h"
 #include "Fonts.h"
 #include "Guard.h"
@@ -24,6 +25,7 @@ constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 RECT At(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
 
@@ -122,11 +124,18 @@ void TMainForm::CreateComponents()
 
     KXPB = std::make_unique<GradientProgressBar>();
     KXPB->Create(form, kWholeForm, idKXPB);
+    KXPB->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
+    KXPB->SetFontColor(kNavy);
+    KXPB->SetBarColor(static_cast<int32_t>(kNavy));
+    KXPB->SetBarColorStop(static_cast<int32_t>(kBlack));
+    KXPB->SetBackColorStop(static_cast<int32_t>(kWhite));
+    KXPB->SetPercent(35);
     Children().AlignToClient(*KXPB);
     Created(KXPB);
 
     KXColorPicker = std::make_unique<::ColorPicker>();
     KXColorPicker->Create(form, kWholeForm, idKXColorPicker);
+    KXColorPicker->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
     Children().AlignToClient(*KXColorPicker);
     Created(KXColorPicker);
 
@@ -139,28 +148,37 @@ void TMainForm::CreateComponents()
 
     ColorBox1 = std::make_unique<ColorListBox>();
     ColorBox1->Create(form, kFourSides, idColorBox1);
+    ColorBox1->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
+    ColorBox1->SetItemHeight(16);
+    ColorBox1->SetSelected(kActiveBorderColor);
     Children().Anchor(*ColorBox1, kFourSides, Anchors::AllSides());
     Created(ColorBox1);
 
     DateTimePicker1 = std::make_unique<DateTimePicker>();
     DateTimePicker1->Create(form, kFourSides, idDateTimePicker1, DateTimePicker::Kind::Date);
+    DateTimePicker1->SetFont(font_.Get(), false);
     DateTimePicker1->SetValue(Moment(2008, 4, 14, 16, 16, 57));
     Children().Anchor(*DateTimePicker1, kFourSides, Anchors::AllSides());
     Created(DateTimePicker1);
 
     DateTimePicker2 = std::make_unique<DateTimePicker>();
     DateTimePicker2->Create(form, kFourSides, idDateTimePicker2, DateTimePicker::Kind::Time);
+    DateTimePicker2->SetFont(font_.Get(), false);
     DateTimePicker2->SetValue(Moment(2008, 4, 17, 11, 20, 18));
     Children().Anchor(*DateTimePicker2, kFourSides, Anchors::AllSides());
     Created(DateTimePicker2);
 
     CheckListBox1 = std::make_unique<CheckListBox>();
     CheckListBox1->Create(form, kWholeForm, idCheckListBox1);
+    CheckListBox1->SetFont(font_.Get(), false);
+    CheckListBox1->SetColumns(1);
+    CheckListBox1->SetItemHeight(13);
     Children().AlignToClient(*CheckListBox1);
     Created(CheckListBox1);
 
     ProgressBar1 = std::make_unique<::ProgressBar>();
     ProgressBar1->Create(form, kWholeForm, idProgressBar1, false, true);
+    ProgressBar1->SetFont(font_.Get(), false);
     ProgressBar1->SetRange(0, 100);
     ProgressBar1->SetPosition(65);
     Children().AlignToClient(*ProgressBar1);
@@ -168,6 +186,11 @@ void TMainForm::CreateComponents()
 
     RadioGroup1 = std::make_unique<RadioGroup>();
     RadioGroup1->Create(form, kWholeForm, idRadioGroup1);
+    RadioGroup1->AdoptFont(PixelFont("MS Sans Serif", 11));
+    RadioGroup1->SetFontColor(kBlack);
+    RadioGroup1->SetCaption("RadioPanel");
+    RadioGroup1->SetColor(static_cast<int32_t>(kSilver));
+    RadioGroup1->SetColumns(1);
     Children().AlignToClient(*RadioGroup1);
     Created(RadioGroup1);
 
@@ -187,15 +210,37 @@ void TMainForm::CreateComponents()
 
     StringGrid1 = std::make_unique<::StringGrid>();
     StringGrid1->Create(form, kWholeForm, idStringGrid1);
+    StringGrid1->SetFont(font_.Get(), false);
+    StringGrid1->SetColCount(7);
+    StringGrid1->SetRowCount(6);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->SetDefaultColWidth(65);
+    StringGrid1->SetColWidth(2, 81);
+    StringGrid1->SetDefaultRowHeight(25);
+    StringGrid1->SetGridLineWidth(1);
+    StringGrid1->SetOptions(::StringGrid::kSizingEditing);
     Children().AlignToClient(*StringGrid1);
     Created(StringGrid1);
 
-    StringGridt = std::make_unique<::StringGrid>();
-    StringGridt->Create(form, At(0, 0, 64, 24), idStringGridt);
-    Created(StringGridt);
-    StringGridf = std::make_unique<::StringGrid>();
-    StringGridf->Create(form, At(0, 0, 64, 24), idStringGridf);
-    Created(StringGridf);
+    // The carrier grids hold the two option sets that the sizing-and-editing command copies.
+    struct CarrierGrid {
+        std::unique_ptr<::StringGrid>& grid;
+        UINT id;
+        unsigned options;
+    };
+    for (const CarrierGrid& c : {CarrierGrid{StringGridt, idStringGridt, ::StringGrid::kSizingEditing},
+                                 CarrierGrid{StringGridf, idStringGridf, ::StringGrid::kRowSelectSet}}) {
+        c.grid = std::make_unique<::StringGrid>();
+        c.grid->Create(form, At(0, 0, 64, 24), c.id);
+        c.grid->SetFont(font_.Get(), false);
+        c.grid->SetColCount(1);
+        c.grid->SetRowCount(1);
+        c.grid->SetFixedCols(0);
+        c.grid->SetFixedRows(0);
+        c.grid->SetOptions(c.options);
+        Created(c.grid);
+    }
 
     // The graph's panel keeps its size and place whatever the form's size: it is not in the layout.
     Panel1 = std::make_unique<Panel>();
@@ -211,11 +256,15 @@ void TMainForm::CreateComponents()
 
     KXFontComboBox = std::make_unique<FontComboBox>();
     KXFontComboBox->Create(form, kWholeForm, idKXFontComboBox);
+    KXFontComboBox->AdoptFont(PixelFont("MS Sans Serif", 12));
+    KXFontComboBox->SetFontSize(10);
+    KXFontComboBox->SetItemHeight(16);
     Children().AlignToClient(*KXFontComboBox);
     Created(KXFontComboBox);
 
     KXShellCombo = std::make_unique<::ShellCombo>();
     KXShellCombo->Create(form, kWholeForm, idKXShellCombo);
+    KXShellCombo->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
     Children().AlignToClient(*KXShellCombo);
     Created(KXShellCombo);
 

@@ -181,11 +181,6 @@ void Window::AdoptFont(Font font, bool redraw)
     ownFont_ = std::move(font);
 }
 
-HFONT Window::CurrentFont() const
-{
-    return hwnd_ ? reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)) : nullptr;
-}
-
 void Window::SetText(const std::string& text)
 {
     if (hwnd_) SetWindowTextA(hwnd_, text.c_str());

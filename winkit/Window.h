@@ -30,7 +30,6 @@ public:
     void SetFont(HFONT font, bool redraw = true);
     // Takes the font over: it lives as long as this widget and goes after the window does.
     void AdoptFont(Font font, bool redraw = true);
-    HFONT CurrentFont() const;
     void SetText(const std::string& text);
     std::string Text() const;
     // Invalidate and update at once.

@@ -109,7 +109,7 @@ TEST_F(KexletForm, DrawStretchesTheDisplayControlsButNotThePanelLabelOrImage)
     const Case cases[] = {
         {idListView1, 400, 300},      {idProgressBar1, 400, 300}, {idKXPB, 400, 300},
         {idCheckListBox1, 400, 300},  {idRadioGroup1, 400, 300},  {idStringGrid1, 400, 300},
-        {idKXColorPicker, 400, 0},    {idKXFontComboBox, 400, 0}, {idKXShellCombo, 400, 0},
+        {idKXColorPicker, 400, 300},   {idKXFontComboBox, 400, 0}, {idKXShellCombo, 400, 0},
         {idDateTimePicker1, 400, 300}, {idDateTimePicker2, 400, 300}, {idComboBox1, 400, 0},
         {idColorBox1, 400, 0},        {idPanel1, 201, 103},
     };
