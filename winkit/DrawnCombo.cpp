@@ -79,9 +79,8 @@ void DrawnCombo::Layout()
 
 void DrawnCombo::Paint(HDC dc)
 {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    // Below the list's field the parent shows through, as it does below a plain drop-down list.
+    PaintParentBackground(dc);
 }
 
 LRESULT DrawnCombo::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
