@@ -82,17 +82,28 @@ bool TMainForm::Create(HWND parent)
     return true;
 }
 
+template <class T, class... Args>
+T& TMainForm::Make(std::unique_ptr<T>& component, HWND parent, const RECT& bounds, UINT id, Geometry geometry,
+                   Args&&... args)
+{
+    component = std::make_unique<T>();
+    component->Create(parent, bounds, id, std::forward<Args>(args)...);
+    if (geometry == Geometry::Fill) Children().AlignToClient(*component);
+    if (geometry == Geometry::FourSides) Children().Anchor(*component, bounds, Anchors::AllSides());
+    Created(component);
+    return *component;
+}
+
 void TMainForm::CreateComponents()
 {
     HWND form = Handle();
+    constexpr auto Fixed = Geometry::Fixed, Fill = Geometry::Fill, FourSides = Geometry::FourSides;
 
-    TheLabel = std::make_unique<Label>();
-    TheLabel->Create(form, At(48, 64, 272, 33), idTheLabel, "In The Name Of God");
-    TheLabel->AdoptFont(PixelFont("Verdana", 28, true, false, HEBREW_CHARSET));
-    TheLabel->SetTextColor(kMoneyGreen);
-    TheLabel->SetTransparent(true);
-    TheLabel->Show(true);
-    Created(TheLabel);
+    Label& label = Make(TheLabel, form, At(48, 64, 272, 33), idTheLabel, Fixed, "In The Name Of God");
+    label.AdoptFont(PixelFont("Verdana", 28, true, false, HEBREW_CHARSET));
+    label.SetTextColor(kMoneyGreen);
+    label.SetTransparent(true);
+    label.Show(true);
 
     // The carrier labels hold a font style each for the commands that copy it; they are never shown.
     struct CarrierLabel {
@@ -105,123 +116,76 @@ void TMainForm::CreateComponents()
     for (const CarrierLabel& c : {CarrierLabel{Labelb, idLabelb, "Labelb", true, false},
                                   CarrierLabel{Labeli, idLabeli, "Labeli", false, true},
                                   CarrierLabel{Labelbi, idLabelbi, "Labelbi", true, true}}) {
-        c.label = std::make_unique<Label>();
-        c.label->Create(form, At(0, 0, 40, 13), c.id, c.name);
-        c.label->AdoptFont(PixelFont("MS Sans Serif", 11, c.bold, c.italic));
-        c.label->SetTextColor(kBlack);
-        Created(c.label);
+        Make(c.label, form, At(0, 0, 40, 13), c.id, Fixed, c.name).AdoptFont(
+            PixelFont("MS Sans Serif", 11, c.bold, c.italic));
     }
-    Labelnon = std::make_unique<Label>();
-    Labelnon->Create(form, At(0, 0, 40, 13), idLabelnon, "Labelnon");
-    Labelnon->SetFont(font_.Get(), false);
-    Created(Labelnon);
+    Make(Labelnon, form, At(0, 0, 40, 13), idLabelnon, Fixed, "Labelnon").SetFont(font_.Get(), false);
 
-    Image1 = std::make_unique<Image>();
-    Image1->Create(form, At(56, -35, 65, 57), idImage1);
-    Image1->SetTransparent(true);
-    Image1->Show(true);
-    Created(Image1);
+    Image& loader = Make(Image1, form, At(56, -35, 65, 57), idImage1, Fixed);
+    loader.SetTransparent(true);
+    loader.Show(true);
 
-    KXPB = std::make_unique<GradientProgressBar>();
-    KXPB->Create(form, kWholeForm, idKXPB);
-    KXPB->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
-    KXPB->SetFontColor(kNavy);
-    KXPB->SetBarColor(static_cast<int32_t>(kNavy));
-    KXPB->SetBarColorStop(static_cast<int32_t>(kBlack));
-    KXPB->SetBackColorStop(static_cast<int32_t>(kWhite));
-    KXPB->SetPercent(35);
-    Children().AlignToClient(*KXPB);
-    Created(KXPB);
+    GradientProgressBar& bar = Make(KXPB, form, kWholeForm, idKXPB, Fill);
+    bar.AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
+    bar.SetFontColor(kNavy);
+    bar.SetBarColor(static_cast<int32_t>(kNavy));
+    bar.SetBarColorStop(static_cast<int32_t>(kBlack));
+    bar.SetBackColorStop(static_cast<int32_t>(kWhite));
+    bar.SetPercent(35);
 
-    KXColorPicker = std::make_unique<::ColorPicker>();
-    KXColorPicker->Create(form, kWholeForm, idKXColorPicker);
-    KXColorPicker->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
-    Children().AlignToClient(*KXColorPicker);
-    Created(KXColorPicker);
+    Make(KXColorPicker, form, kWholeForm, idKXColorPicker, Fill)
+        .AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
 
-    ComboBox1 = std::make_unique<::ComboBox>();
-    ComboBox1->Create(form, kFourSides, idComboBox1);
-    ComboBox1->AdoptFont(PixelFont("Tahoma", 12, false, false, ARABIC_CHARSET));
-    ComboBox1->SetItemHeight(14);
-    Children().Anchor(*ComboBox1, kFourSides, Anchors::AllSides());
-    Created(ComboBox1);
+    ::ComboBox& combo = Make(ComboBox1, form, kFourSides, idComboBox1, FourSides);
+    combo.AdoptFont(PixelFont("Tahoma", 12, false, false, ARABIC_CHARSET));
+    combo.SetItemHeight(14);
 
-    ColorBox1 = std::make_unique<ColorListBox>();
-    ColorBox1->Create(form, kFourSides, idColorBox1);
-    ColorBox1->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
-    ColorBox1->SetItemHeight(16);
-    ColorBox1->SetSelected(kActiveBorderColor);
-    Children().Anchor(*ColorBox1, kFourSides, Anchors::AllSides());
-    Created(ColorBox1);
+    ColorListBox& colors = Make(ColorBox1, form, kFourSides, idColorBox1, FourSides);
+    colors.AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
+    colors.SetItemHeight(16);
+    colors.SetSelected(kActiveBorderColor);
 
-    DateTimePicker1 = std::make_unique<DateTimePicker>();
-    DateTimePicker1->Create(form, kFourSides, idDateTimePicker1, DateTimePicker::Kind::Date);
+    Make(DateTimePicker1, form, kFourSides, idDateTimePicker1, FourSides, DateTimePicker::Kind::Date);
     DateTimePicker1->SetFont(font_.Get(), false);
     DateTimePicker1->SetValue(Moment(2008, 4, 14, 16, 16, 57));
-    Children().Anchor(*DateTimePicker1, kFourSides, Anchors::AllSides());
-    Created(DateTimePicker1);
-
-    DateTimePicker2 = std::make_unique<DateTimePicker>();
-    DateTimePicker2->Create(form, kFourSides, idDateTimePicker2, DateTimePicker::Kind::Time);
+    Make(DateTimePicker2, form, kFourSides, idDateTimePicker2, FourSides, DateTimePicker::Kind::Time);
     DateTimePicker2->SetFont(font_.Get(), false);
     DateTimePicker2->SetValue(Moment(2008, 4, 17, 11, 20, 18));
-    Children().Anchor(*DateTimePicker2, kFourSides, Anchors::AllSides());
-    Created(DateTimePicker2);
 
-    CheckListBox1 = std::make_unique<CheckListBox>();
-    CheckListBox1->Create(form, kWholeForm, idCheckListBox1);
-    CheckListBox1->SetFont(font_.Get(), false);
-    CheckListBox1->SetColumns(1);
-    CheckListBox1->SetItemHeight(13);
-    Children().AlignToClient(*CheckListBox1);
-    Created(CheckListBox1);
+    CheckListBox& checks = Make(CheckListBox1, form, kWholeForm, idCheckListBox1, Fill);
+    checks.SetFont(font_.Get(), false);
+    checks.SetColumns(1);
+    checks.SetItemHeight(13);
 
-    ProgressBar1 = std::make_unique<::ProgressBar>();
-    ProgressBar1->Create(form, kWholeForm, idProgressBar1, false, true);
-    ProgressBar1->SetFont(font_.Get(), false);
-    ProgressBar1->SetRange(0, 100);
-    ProgressBar1->SetPosition(65);
-    Children().AlignToClient(*ProgressBar1);
-    Created(ProgressBar1);
+    ::ProgressBar& progress = Make(ProgressBar1, form, kWholeForm, idProgressBar1, Fill, false, true);
+    progress.SetRange(0, 100);
+    progress.SetPosition(65);
 
-    RadioGroup1 = std::make_unique<RadioGroup>();
-    RadioGroup1->Create(form, kWholeForm, idRadioGroup1);
-    RadioGroup1->AdoptFont(PixelFont("MS Sans Serif", 11));
-    RadioGroup1->SetFontColor(kBlack);
-    RadioGroup1->SetCaption("RadioPanel");
-    RadioGroup1->SetColor(static_cast<int32_t>(kSilver));
-    RadioGroup1->SetColumns(1);
-    Children().AlignToClient(*RadioGroup1);
-    Created(RadioGroup1);
+    RadioGroup& radios = Make(RadioGroup1, form, kWholeForm, idRadioGroup1, Fill);
+    radios.AdoptFont(PixelFont("MS Sans Serif", 11));
+    radios.SetFontColor(kBlack);
+    radios.SetCaption("RadioPanel");
+    radios.SetColor(static_cast<int32_t>(kSilver));
+    radios.SetColumns(1);
 
     // The carrier bars hold the two orientations that the orientation commands copy.
-    pb2 = std::make_unique<::ProgressBar>();
-    pb2->Create(form, At(0, 0, 17, 150), idpb2, true, true);
-    Created(pb2);
-    pb1 = std::make_unique<::ProgressBar>();
-    pb1->Create(form, At(0, 0, 150, 17), idpb1, false, false);
-    Created(pb1);
+    Make(pb2, form, At(0, 0, 17, 150), idpb2, Fixed, true, true);
+    Make(pb1, form, At(0, 0, 150, 17), idpb1, Fixed, false, false);
 
-    ListView1 = std::make_unique<::ListView>();
-    ListView1->Create(form, kWholeForm, idListView1, ::ListView::Options{});
-    ListView1->AdoptFont(PixelFont("MS Sans Serif", 11));
-    Children().AlignToClient(*ListView1);
-    Created(ListView1);
+    Make(ListView1, form, kWholeForm, idListView1, Fill, ::ListView::Options{})
+        .AdoptFont(PixelFont("MS Sans Serif", 11));
 
-    StringGrid1 = std::make_unique<::StringGrid>();
-    StringGrid1->Create(form, kWholeForm, idStringGrid1);
-    StringGrid1->SetFont(font_.Get(), false);
-    StringGrid1->SetColCount(7);
-    StringGrid1->SetRowCount(6);
-    StringGrid1->SetFixedCols(1);
-    StringGrid1->SetFixedRows(1);
-    StringGrid1->SetDefaultColWidth(65);
-    StringGrid1->SetColWidth(2, 81);
-    StringGrid1->SetDefaultRowHeight(25);
-    StringGrid1->SetGridLineWidth(1);
-    StringGrid1->SetOptions(::StringGrid::kSizingEditing);
-    Children().AlignToClient(*StringGrid1);
-    Created(StringGrid1);
+    ::StringGrid& grid = Make(StringGrid1, form, kWholeForm, idStringGrid1, Fill);
+    grid.SetFont(font_.Get(), false);
+    grid.SetColCount(7);
+    grid.SetRowCount(6);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    grid.SetDefaultColWidth(65);
+    grid.SetColWidth(2, 81);
+    grid.SetDefaultRowHeight(25);
+    grid.SetGridLineWidth(1);
+    grid.SetOptions(::StringGrid::kSizingEditing);
 
     // The carrier grids hold the two option sets that the sizing-and-editing command copies.
     struct CarrierGrid {
@@ -231,42 +195,29 @@ void TMainForm::CreateComponents()
     };
     for (const CarrierGrid& c : {CarrierGrid{StringGridt, idStringGridt, ::StringGrid::kSizingEditing},
                                  CarrierGrid{StringGridf, idStringGridf, ::StringGrid::kRowSelectSet}}) {
-        c.grid = std::make_unique<::StringGrid>();
-        c.grid->Create(form, At(0, 0, 64, 24), c.id);
-        c.grid->SetFont(font_.Get(), false);
-        c.grid->SetColCount(1);
-        c.grid->SetRowCount(1);
-        c.grid->SetFixedCols(0);
-        c.grid->SetFixedRows(0);
-        c.grid->SetOptions(c.options);
-        Created(c.grid);
+        ::StringGrid& carrier = Make(c.grid, form, At(0, 0, 64, 24), c.id, Fixed);
+        carrier.SetFont(font_.Get(), false);
+        carrier.SetColCount(1);
+        carrier.SetRowCount(1);
+        carrier.SetFixedCols(0);
+        carrier.SetFixedRows(0);
+        carrier.SetOptions(c.options);
     }
 
     // The graph's panel keeps its size and place whatever the form's size: it is not in the layout.
-    Panel1 = std::make_unique<Panel>();
-    Panel1->Create(form, At(0, 0, 201, 103), idPanel1);
-    Created(Panel1);
+    Panel& panel = Make(Panel1, form, At(0, 0, 201, 103), idPanel1, Fixed);
+    Image& surface = Make(Image3, panel.Handle(), At(0, 0, 5200, 103), idImage3, Fixed);
+    surface.SetStretch(true);
+    surface.SetProportional(true);
+    surface.Show(true);
 
-    Image3 = std::make_unique<Image>();
-    Image3->Create(Panel1->Handle(), At(0, 0, 5200, 103), idImage3);
-    Image3->SetStretch(true);
-    Image3->SetProportional(true);
-    Image3->Show(true);
-    Created(Image3);
+    FontComboBox& fonts = Make(KXFontComboBox, form, kWholeForm, idKXFontComboBox, Fill);
+    fonts.AdoptFont(PixelFont("MS Sans Serif", 12));
+    fonts.SetFontSize(10);
+    fonts.SetItemHeight(16);
 
-    KXFontComboBox = std::make_unique<FontComboBox>();
-    KXFontComboBox->Create(form, kWholeForm, idKXFontComboBox);
-    KXFontComboBox->AdoptFont(PixelFont("MS Sans Serif", 12));
-    KXFontComboBox->SetFontSize(10);
-    KXFontComboBox->SetItemHeight(16);
-    Children().AlignToClient(*KXFontComboBox);
-    Created(KXFontComboBox);
-
-    KXShellCombo = std::make_unique<::ShellCombo>();
-    KXShellCombo->Create(form, kWholeForm, idKXShellCombo);
-    KXShellCombo->AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
-    Children().AlignToClient(*KXShellCombo);
-    Created(KXShellCombo);
+    Make(KXShellCombo, form, kWholeForm, idKXShellCombo, Fill)
+        .AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
 
     ImageList1 = std::make_unique<::ImageList>();
     ImageList1->Create(16, 16);

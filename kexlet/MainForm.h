@@ -92,6 +92,11 @@ protected:
     void OnWindowGone() override;
 
 private:
+    // How a component follows the form's size: not at all, filling it, or anchored on all four sides.
+    enum class Geometry { Fixed, Fill, FourSides };
+    template <class T, class... Args>
+    T& Make(std::unique_ptr<T>& component, HWND parent, const RECT& bounds, UINT id, Geometry geometry,
+            Args&&... args);
     void CreateComponents();
     void BindEvents();
     // Remembers how to free a component, so the form frees them last-created first.

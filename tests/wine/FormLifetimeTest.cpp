@@ -122,6 +122,24 @@ TEST_F(KexletFormLife, UnloadAfterTheHostDestroyedTheFormBeforeItWasFreed)
     EXPECT_TRUE(Visible(probe::Form(windows.Top())));
 }
 
+TEST_F(KexletFormLife, SetParentWindowWithNoWindowMakesNoFormAndBreaksNothing)
+{
+    lib.SetParentWindow(windows.Top());
+    HWND form = probe::Form(windows.Top());
+    for (HWND bad : {static_cast<HWND>(nullptr), reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x1234560)),
+                     windows.Top()}) {
+        if (bad == windows.Top()) windows.DestroyTop();
+        lib.SetParentWindow(bad);
+        lib.Command("ComboBox");
+        lib.Command("Show");
+        lib.Draw(0, 0, 10, 10);
+        HostWindows::Pump(20);
+    }
+    EXPECT_FALSE(IsWindow(form));
+    lib.SetFile("RunScript(\"x\")");
+    lib.Command("RunScr");
+}
+
 TEST_F(KexletFormLife, ColorSeventyThousandTimesStillChangesTheColour)
 {
     lib.SetParentWindow(windows.Top());

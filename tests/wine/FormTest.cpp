@@ -94,6 +94,26 @@ TEST_F(KexletForm, SelectorsDoNotShowTheForm)
     EXPECT_TRUE(Visible(Control(form, idListView1)));
 }
 
+TEST_F(KexletForm, ListViewAndStringGridArePaintedBeforeTheirSelectorReturns)
+{
+    HWND form = MakeForm();
+    lib.Draw(0, 0, 300, 200);
+    lib.Command("Show");
+    HostWindows::Pump(50);
+    struct Case {
+        const char* selector;
+        unsigned id;
+        bool paintedAtOnce;
+    };
+    for (const Case c : {Case{"ListView", idListView1, true}, Case{"StringGrid", idStringGrid1, true},
+                         Case{"CheckList", idCheckListBox1, false}}) {
+        lib.Command(c.selector);
+        // No pump in between: what is still to paint is still in the update region.
+        EXPECT_EQ(GetUpdateRect(Control(form, c.id), nullptr, FALSE) == FALSE, c.paintedAtOnce) << c.selector;
+        HostWindows::Pump(20);
+    }
+}
+
 TEST_F(KexletForm, DrawStretchesTheDisplayControlsButNotThePanelLabelOrImage)
 {
     HWND form = MakeForm();
