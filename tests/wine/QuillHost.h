@@ -48,9 +48,9 @@ protected:
 
     static std::string TextOf(HWND hwnd)
     {
-        char buffer[4096] = {};
-        GetWindowTextA(hwnd, buffer, sizeof buffer);
-        return buffer;
+        std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+        text.resize(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size())));
+        return text;
     }
     // A rectangle in the form's client coordinates.
     static RECT PlaceIn(HWND hwnd, HWND parent)
