@@ -1,4 +1,5 @@
 // mmbhost: the stand-in for MMB. Runs a script of host calls against a plug-in DLL.
+#include "InputVerbs.h"
 #include "ScriptRunner.h"
 #include "Screenshot.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     ScriptRunner runner(std::cout);
+    AddInputVerbs(runner);
     runner.AddVerb("Screenshot", [](ScriptRunner& r, const std::string& file) {
         HostWindows::Pump(50);
         bool saved = SaveWindowPng(r.Windows().Top(), file);
