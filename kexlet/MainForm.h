@@ -35,13 +35,13 @@ public:
     // The form's window comes into being for the project: it is placed at the parent's top-left
     // corner with its current size. Later calls do nothing.
     void HandleNeeded();
-    bool Placed() const { return placed_; }
 
     // Show and Hide of the whole form.
     void ShowForm();
     void HideForm();
 
-    // Hides the display controls and the label, in the order the project sees them go.
+    // Hides the fourteen display controls and the label, one by one in a fixed order; the carriers,
+    // Image1 and the form's own visibility stay as they are.
     void HideDisplayControls();
     // Shows one display control above the form's other children.
     void ShowDisplayControl(Window& control);
