@@ -47,6 +47,41 @@ TEST_F(KexletFormLife, DestroyingTheHostWindowEndsTheFormAndLaterCommandsChangeN
     EXPECT_TRUE(Visible(GetDlgItem(again, idListView1)));
 }
 
+// Records, in order, the ids of the form's components as their windows receive WM_DESTROY.
+struct DestroySpy {
+    static inline HWND form = nullptr;
+    static inline HWND panel = nullptr;
+    static inline std::vector<int> ids;
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        auto msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && msg->message == WM_DESTROY) {
+            HWND parent = GetParent(msg->hwnd);
+            if (msg->hwnd == form) ids.push_back(0);
+            else if (parent == form || parent == panel) ids.push_back(GetDlgCtrlID(msg->hwnd));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+TEST_F(KexletFormLife, TheComponentsGoLastCreatedFirstWhenTheFormsWindowIsDestroyed)
+{
+    lib.SetParentWindow(windows.Page());
+    DestroySpy::form = probe::Form(windows.Page());
+    ASSERT_NE(DestroySpy::form, nullptr);
+    DestroySpy::panel = GetDlgItem(DestroySpy::form, idPanel1);
+    DestroySpy::ids.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, DestroySpy::Hook, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    windows.DestroyPage();
+    UnhookWindowsHookEx(hook);
+    // The form's own WM_DESTROY first; inside it the components, from the last created (the ids count
+    // up in creation order) to TheLabel.
+    std::vector<int> expected{0};
+    for (int id = idKXShellCombo; id >= static_cast<int>(idTheLabel); --id) expected.push_back(id);
+    EXPECT_EQ(DestroySpy::ids, expected);
+}
+
 TEST_F(KexletFormLife, ASecondFormTakesOverAndHideHidesOnlyIt)
 {
     lib.SetParentWindow(windows.Top());
