@@ -136,6 +136,39 @@ TEST_F(KexletFormEvents, ListViewSelectionByClickReportsTheRowAndDeselectionRepo
     EXPECT_EQ(seen[0].data, 4);
 }
 
+TEST_F(KexletFormEvents, AnOlderFormsEventReadsTheNewestFormsControl)
+{
+    // The older form sits in the page, the newer one lower down in the top window.
+    lib.SetParentWindow(windows.Page());
+    lib.Draw(10, 10, 300, 100);
+    lib.Command("ComboBox");
+    lib.Command("Show");
+    HWND older = GetDlgItem(probe::Form(windows.Page()), idComboBox1);
+    SendMessageA(older, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("older entry"));
+    lib.SetParentWindow(windows.Top());
+    lib.Command("ComboBox");
+    lib.Command("Show");
+    lib.Draw(10, 300, 300, 100);
+    HWND newer = GetDlgItem(probe::Form(windows.Top()), idComboBox1);
+    SendMessageA(newer, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("newer entry"));
+    SendMessageA(newer, CB_SETCURSEL, 0, 0);
+    input::Activate(windows.Top());
+    RecordDuringLines();
+
+    input::ClickCenter(older);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(older, &info));
+    RECT item{};
+    SendMessageA(info.hwndList, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    input::ClickClient(info.hwndList, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    HostWindows::Pump(50);
+    EXPECT_EQ(SendMessageA(older, CB_GETCURSEL, 0, 0), 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].line, "RunScript(\"ComboState\")");
+    EXPECT_EQ(seen[0].file, "newer entry");
+}
+
 TEST_F(KexletFormEvents, AScriptThatDestroysTheHostWindowDuringTheEventEndsCleanly)
 {
     HWND form = ShowForm("ComboBox");
