@@ -5,6 +5,8 @@
 #include "Guard.h"
 #include "MainForm.h"
 
+#include <ole2.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -51,8 +53,17 @@ void CALLBACK SweepRetiredForms(HWND, UINT, UINT_PTR, DWORD)
 
 } // namespace
 
+// The shell-folder list needs COM and OLE on the host's thread. They start with the first form, on
+// that thread, rather than in DllMain, where COM must not be started; the host's thread keeps them.
+static void EnsureOle()
+{
+    static const bool started = SUCCEEDED(OleInitialize(nullptr));
+    (void)started;
+}
+
 void CreateMainForm(HWND host)
 {
+    EnsureOle();
     HWND parent = GetParent(host);
     auto form = std::make_unique<TMainForm>();
     if (!form->Create(parent ? parent : host)) return;
