@@ -164,7 +164,8 @@ bool FocusControl(const Window* control)
 {
     if (!control || !control->Exists()) return false;
     HWND hwnd = control->Handle();
-    if (!IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) return false;
+    HWND form = GetParent(hwnd);
+    if (!IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd) || (form && !IsWindowEnabled(form))) return false;
     SetFocus(hwnd);
     return true;
 }

@@ -118,9 +118,7 @@ TEST(QuillPathMacros, FirstCdRomRootTable)
         {"D:\\"s, "D", "D:\\"},                             // no terminator inside the scanned part
     };
     for (const DriveCase& c : cases) {
-        std::vector<std::string> askedRoots;
         auto type = [&](const std::string& root) {
-            askedRoots.push_back(root);
             return c.cdRoms.find(root[0]) != std::string::npos ? kCdRomDriveType : 3u;
         };
         EXPECT_EQ(FirstCdRomRootOf(c.roots, type), c.first) << c.cdRoms;

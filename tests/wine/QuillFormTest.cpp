@@ -46,6 +46,20 @@ TEST_F(QuillHost, HostDestroyingItsWindowEndsTheFormAndLaterCommandsFindNone)
     EXPECT_TRUE(HasBorder(GetDlgItem(form, kMemo1Id)));
 }
 
+TEST_F(QuillHost, UnloadEndsTheFormAndItsTimer)
+{
+    OpenForm();
+    HWND form = Form();
+    lib.SetFile(",,,Q");
+    lib.Command("SetHandler");
+    lib.Command("KeyCaptureOn");
+    SendMessageA(Memo1(), WM_CHAR, 'u', 0); // starts the 20 ms timer
+    lib.Unload();
+    EXPECT_FALSE(IsWindow(form));
+    HostWindows::Pump(60); // a timer left behind would call into unloaded code here
+    EXPECT_TRUE(IsWindow(windows.Top()));
+}
+
 TEST_F(QuillHost, AFormOrphanedByASecondParentStaysUntilItsWindowGoes)
 {
     lib.SetParentWindow(windows.Page());
