@@ -8,6 +8,7 @@
 #include "Guard.h"
 #include "Plugin.h"
 #include "PluginForm.h"
+#include "RgbText.h"
 
 #include <type_traits>
 
@@ -232,6 +233,9 @@ void TMainForm::BindEvents()
         return [this, handler] { Guarded([&] { (this->*handler)(); }); };
     };
     ComboBox1->OnSelect = bind(&TMainForm::ComboBox1Select);
+    ColorBox1->OnSelect = bind(&TMainForm::ColorBox1Select);
+    CheckListBox1->OnClickCheck = bind(&TMainForm::CheckListBox1ClickCheck);
+    RadioGroup1->OnClick = bind(&TMainForm::RadioGroup1Click);
     ListView1->OnSelectItem = bind(&TMainForm::ListView1SelectItem);
 }
 
@@ -241,6 +245,31 @@ void TMainForm::ComboBox1Select()
     if (!form || !form->ComboBox1) return;
     Plugin().channels.FileResult = form->ComboBox1->SelectedText();
     SendControlScript(ScriptControl::ComboBox);
+}
+
+void TMainForm::ColorBox1Select()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->ColorBox1) return;
+    // The value goes unchanged: a system colour reports its low bytes.
+    Plugin().channels.FileResult = ColorToRgbText(form->ColorBox1->Selected());
+    SendControlScript(ScriptControl::ColorBox);
+}
+
+void TMainForm::CheckListBox1ClickCheck()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->CheckListBox1) return;
+    Plugin().channels.DataResult = form->CheckListBox1->Count();
+    SendControlScript(ScriptControl::CheckList);
+}
+
+void TMainForm::RadioGroup1Click()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->RadioGroup1) return;
+    Plugin().channels.DataResult = form->RadioGroup1->Count();
+    SendControlScript(ScriptControl::RadioPanel);
 }
 
 void TMainForm::ListView1SelectItem()

@@ -51,6 +51,9 @@ public:
     // KXFontComboBoxSelect, KXColorPickerChange and KXShellComboChange join these with their controls'
     // commands and are bound in BindEvents.
     void ComboBox1Select();
+    void ColorBox1Select();
+    void CheckListBox1ClickCheck();
+    void RadioGroup1Click();
     void ListView1SelectItem();
 
     // True while one of the form's messages is being handled; the form is not freed then.

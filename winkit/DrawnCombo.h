@@ -29,7 +29,6 @@ protected:
     // Draws the entry's text after an indent, in the list's colours.
     void DrawEntryText(HDC dc, const RECT& area, int indent, const std::string& text, bool selected,
                        bool disabled);
-    HFONT CurrentFont() const { return font_; }
     // Whether the entry being drawn is the closed list's field rather than a line of the list.
     bool DrawingField() const { return drawingField_; }
 

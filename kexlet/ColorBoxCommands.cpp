@@ -1,0 +1,12 @@
+// The colour list's command ColorEnabled (the selector ColorBox is with the form's; the choice
+// reaches the host only through ColorBox1Select).
+#include "EnabledShape.h"
+
+namespace cmd {
+
+void ColorEnabled()
+{
+    EnabledShape([](TMainForm& f) { return f.ColorBox1.get(); });
+}
+
+} // namespace cmd
