@@ -117,9 +117,12 @@ bool ComboBox::Rebuild()
     HWND parent = GetParent(old);
     UINT id = static_cast<UINT>(GetDlgCtrlID(old));
     RECT bounds = Bounds();
-    // The window's height holds the opened list; the field's own height is what the layout set.
+    // The old window shows only its field; the new one is given the field and the opened list.
+    int field = static_cast<int>(SendMessageA(old, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 8;
+    int item = static_cast<int>(SendMessageA(old, CB_GETITEMHEIGHT, 0, 0));
+    bounds.bottom = bounds.top + field + dropDownCount_ * item + 2;
     bool visible = Visible(), enabled = Enabled();
-    HFONT font = CurrentFont();
+    auto font = reinterpret_cast<HFONT>(SendMessageA(old, WM_GETFONT, 0, 0));
     int index = ItemIndex();
     std::string text = Text();
     std::vector<std::string> items;
