@@ -41,6 +41,19 @@ protected:
         return lib.GetFile();
     }
 
+    // Pumps until the condition holds (true) or the time is up (false), so a slow machine only waits longer.
+    template <class Condition>
+    static bool PumpUntil(Condition condition, int maxMilliseconds = 1000)
+    {
+        DWORD until = GetTickCount() + static_cast<DWORD>(maxMilliseconds);
+        while (!condition()) {
+            if (static_cast<LONG>(until - GetTickCount()) <= 0) return false;
+            HostWindows::Pump(5);
+        }
+        return true;
+    }
+    bool FocusReturnsTo(HWND hwnd) { return PumpUntil([hwnd] { return GetFocus() == hwnd; }); }
+
     HWND Form() const { return FindWindowExA(windows.Top(), nullptr, "QuillpadForm", nullptr); }
     HWND Button1() const { return GetDlgItem(Form(), kButton1Id); }
     HWND Memo1() const { return GetDlgItem(Form(), kMemo1Id); }

@@ -81,11 +81,11 @@ TEST_F(QuillKeys, TypedLetterReachesTheHostsScriptAndTheMemo)
     ClickMemo();
 
     input::Type("x");
-    HostWindows::Pump(100);
+    EXPECT_TRUE(FocusReturnsTo(Memo1())) << "the timer gives the focus back";
+    HostWindows::Pump(20);
     EXPECT_EQ(Keys(), "+X -X +C +S +A +D -D -C -A -S");
     EXPECT_EQ(scriptRead, std::vector<std::string>{"x"});
     EXPECT_EQ(focusDuringScript, Button1());
-    EXPECT_EQ(GetFocus(), Memo1()) << "the timer gives the focus back";
     EXPECT_EQ(TextOf(Memo1()), "x");
     EXPECT_EQ(lib.GetFile(), "x");
 }
@@ -99,11 +99,11 @@ TEST_F(QuillKeys, CaptureOffAndOnAgainKeepsTheHandler)
 
     // Between a capture and the timer's tick the focus rests on the button: type at a human pace.
     input::Type("a");
-    HostWindows::Pump(60);
+    ASSERT_TRUE(FocusReturnsTo(Memo1()));
     input::Type("b");
-    HostWindows::Pump(60);
+    ASSERT_TRUE(FocusReturnsTo(Memo1()));
     input::Key(VK_BACK); // control characters are captured like letters
-    HostWindows::Pump(60);
+    ASSERT_TRUE(FocusReturnsTo(Memo1()));
     EXPECT_EQ(scriptRead, (std::vector<std::string>{"a", "b", "\b"}));
     EXPECT_EQ(TextOf(Memo1()), "a");
 
@@ -117,7 +117,7 @@ TEST_F(QuillKeys, CaptureOffAndOnAgainKeepsTheHandler)
 
     lib.Command("KeyCaptureOn");
     input::Type("d");
-    HostWindows::Pump(60);
+    ASSERT_TRUE(FocusReturnsTo(Memo1()));
     EXPECT_EQ(scriptRead.back(), "d");
     EXPECT_EQ(TextOf(Memo1()), "acd");
     EXPECT_EQ(GetFocus(), Memo1());
@@ -223,8 +223,7 @@ TEST_F(QuillKeys, TimerWaitsWhileTheScriptHidesTheFormAndStopsAfterShow)
 
     onScript = nullptr;
     lib.Command("Show");
-    HostWindows::Pump(60);
-    EXPECT_EQ(GetFocus(), Memo1()) << "the next tick after Show gives the memo the focus";
+    EXPECT_TRUE(FocusReturnsTo(Memo1())) << "the next tick after Show gives the memo the focus";
     SetFocus(Button1());
     HostWindows::Pump(80);
     EXPECT_EQ(GetFocus(), Button1()) << "and the timer has stopped";
