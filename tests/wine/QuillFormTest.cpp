@@ -243,8 +243,8 @@ TEST_F(QuillHost, StylingCommandsRepeatedMakeNoHandleLeak)
     // Wine's GDI table holds about 65,000 objects: a leak per call would show long before this ends.
     lib.SetFile("bevel");
     for (int i = 0; i < 70000; ++i) lib.Command("SetBorder");
-    // A rebuild costs Wine about 10 ms, so the changing path runs fewer times.
-    for (int i = 0; i < 300; ++i) {
+    // A rebuild costs Wine 10 to 60 ms, so the changing path runs fewer times.
+    for (int i = 0; i < 100; ++i) {
         lib.SetFile(i & 1 ? "BOTH" : "NONE");
         lib.Command("ScrollStyle");
     }
