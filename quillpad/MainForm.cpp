@@ -111,8 +111,10 @@ LRESULT TfrmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 void TfrmMain::HandleWindowDestroy()
 {
     Button1.reset();
-    ColorDialog1.reset();
-    FontDialog1.reset();
+    // A dialog still open (its owner is going away) returns from its Execute afterwards; it is freed
+    // with the form object, which outlives its window.
+    if (ColorDialog1 && !ColorDialog1->Open()) ColorDialog1.reset();
+    if (FontDialog1 && !FontDialog1->Open()) FontDialog1.reset();
     MaskEdit1.reset();
     Memo1.reset();
     Timer1.reset();

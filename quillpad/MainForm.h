@@ -20,7 +20,8 @@ public:
     // Hidden, borderless, as a child of parent (a top-level window when parent is nullptr).
     bool Create(HWND parent);
 
-    // The six components, freed in HandleWindowDestroy; commands reach them through frmMain.
+    // The six components, freed in HandleWindowDestroy; commands reach them through frmMain. A command
+    // that runs a dialog checks frmMain again after Execute: the host may have ended the form meanwhile.
     std::unique_ptr<PushButton> Button1;
     std::unique_ptr<Memo> Memo1;
     std::unique_ptr<MaskEdit> MaskEdit1;

@@ -13,7 +13,9 @@ bool ColorDialog::Execute(HWND owner)
     cc.Flags = CC_RGBINIT;
     if (fullOpen) cc.Flags |= CC_FULLOPEN;
     if (anyColor) cc.Flags |= CC_ANYCOLOR;
-    if (!ChooseColorA(&cc)) return false;
-    Color = cc.rgbResult;
-    return true;
+    open_ = true;
+    bool ok = ChooseColorA(&cc) != FALSE;
+    open_ = false;
+    if (ok) Color = cc.rgbResult;
+    return ok;
 }

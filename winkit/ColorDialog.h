@@ -12,4 +12,9 @@ public:
 
     // Modal; gives true on OK (Color then holds the choice).
     bool Execute(HWND owner);
+    // From the start of Execute until it returns.
+    bool Open() const { return open_; }
+
+private:
+    bool open_ = false;
 };

@@ -34,7 +34,9 @@ bool FontDialog::Execute(HWND owner)
     if (showApply) cf.Flags |= CF_APPLY;
     cf.lpfnHook = Hook;
     cf.lCustData = reinterpret_cast<LPARAM>(this);
+    open_ = true;
     bool ok = ChooseFontA(&cf) != FALSE;
+    open_ = false;
     dialog_ = nullptr;
     if (ok) {
         Font = chosen;

@@ -24,8 +24,11 @@ public:
     bool Execute(HWND owner);
     // The open dialog's window, or nullptr.
     HWND Handle() const { return dialog_; }
+    // From the start of Execute until it returns.
+    bool Open() const { return open_; }
 
 private:
     static UINT_PTR CALLBACK Hook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
     HWND dialog_ = nullptr;
+    bool open_ = false;
 };
