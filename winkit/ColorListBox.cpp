@@ -96,8 +96,11 @@ bool ColorListBox::PickCustomColor()
 LRESULT ColorListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kPickCustomMessage) {
-        // A cancelled dialog is no choice: the entry keeps its colour and nothing is reported.
-        if (ItemIndex() == kCustomIndex && PickCustomColor() && OnSelect) OnSelect();
+        // The user chose the custom entry: a cancelled dialog leaves its colour as it was, and the
+        // choice is reported either way.
+        if (ItemIndex() != kCustomIndex) return 0;
+        PickCustomColor();
+        if (OnSelect) OnSelect();
         return 0;
     }
     return DrawnCombo::HandleMessage(msg, wParam, lParam);

@@ -198,8 +198,8 @@ std::string Window::Text() const
 void Window::Repaint()
 {
     if (!hwnd_) return;
-    InvalidateRect(hwnd_, nullptr, TRUE);
-    UpdateWindow(hwnd_);
+    // The windows inside a composite widget (the list of a check list, a combo box's field) belong to it.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void Window::Destroy()

@@ -32,7 +32,7 @@ public:
     void AdoptFont(Font font, bool redraw = true);
     void SetText(const std::string& text);
     std::string Text() const;
-    // Invalidate and update at once.
+    // Invalidate and update at once, with the windows inside it.
     void Repaint();
     void Destroy();
 

@@ -84,7 +84,14 @@ TEST_F(KexletChoiceEvents, TheCustomEntryAsksForAColourAndReportsIt)
     ShowForm("ColorBox", 320, 22);
     RecordDuringLines();
     HWND combo = Inner(idColorBox1);
-    for (bool accept : {false, true}) {
+    // Cancelled, the entry keeps the start value, the system colour clActiveBorder: its low bytes are
+    // reported as they stand. Accepted, the dialog's colour.
+    const struct {
+        bool accept;
+        const char* rgb;
+    } cases[] = {{false, "10,0,0"}, {true, "255,128,0"}, {false, "255,128,0"}};
+    for (const auto& c : cases) {
+        bool accept = c.accept;
         DialogDriver::accept = accept;
         DialogDriver::seenDialog = false;
         seen.clear();
@@ -95,12 +102,9 @@ TEST_F(KexletChoiceEvents, TheCustomEntryAsksForAColourAndReportsIt)
         for (int i = 0; i < 40 && !DialogDriver::seenDialog; ++i) HostWindows::Pump(50);
         HostWindows::Pump(100);
         EXPECT_TRUE(DialogDriver::seenDialog);
-        if (accept) {
-            ASSERT_EQ(seen.size(), 1u);
-            EXPECT_EQ(seen[0].file, "255,128,0");
-        } else {
-            EXPECT_TRUE(seen.empty()) << "a cancelled dialog is no choice";
-        }
+        ASSERT_EQ(seen.size(), 1u) << accept;
+        EXPECT_EQ(seen[0].line, "RunScript(\"ColorState\")");
+        EXPECT_EQ(seen[0].file, c.rgb) << accept;
     }
 }
 
