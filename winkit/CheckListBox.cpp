@@ -3,6 +3,7 @@
 
 #include "Handles.h"
 #include "ListColumns.h"
+#include "PaintMessages.h"
 #include "WindowClass.h"
 
 #include <windowsx.h>
@@ -246,6 +247,8 @@ void CheckListBox::Paint(HDC dc)
 
 LRESULT CheckListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_SIZE:
         if (list_->Exists()) {
@@ -271,16 +274,6 @@ LRESULT CheckListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DRAWITEM:
         DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
         return TRUE;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 #include "ColorTables.h"
 #include "ColorValue.h"
 #include "Handles.h"
+#include "PaintMessages.h"
 #include "WindowClass.h"
 
 #include <commdlg.h>
@@ -131,6 +132,8 @@ void ColorPicker::Clicked(int x, int y)
 
 LRESULT ColorPicker::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_LBUTTONDOWN:
         if (IsWindowEnabled(Handle())) Clicked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -142,16 +145,6 @@ LRESULT ColorPicker::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(font_);
     case WM_SIZE:
         InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
         return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);

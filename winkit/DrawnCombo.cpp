@@ -3,6 +3,7 @@
 
 #include "Handles.h"
 #include "Module.h"
+#include "PaintMessages.h"
 
 #include <windowsx.h>
 
@@ -85,6 +86,8 @@ void DrawnCombo::Paint(HDC dc)
 
 LRESULT DrawnCombo::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_SIZE:
         Layout();
@@ -127,16 +130,6 @@ LRESULT DrawnCombo::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 
 #include "ColorValue.h"
 #include "Handles.h"
+#include "PaintMessages.h"
 #include "WindowClass.h"
 
 #include <string>
@@ -95,6 +96,8 @@ void GradientProgressBar::Paint(HDC dc)
 
 LRESULT GradientProgressBar::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
@@ -104,16 +107,6 @@ LRESULT GradientProgressBar::HandleMessage(UINT msg, WPARAM wParam, LPARAM lPara
         return reinterpret_cast<LRESULT>(font_);
     case WM_SIZE:
         Changed();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
         return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);

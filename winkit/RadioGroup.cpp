@@ -3,6 +3,7 @@
 
 #include "ColorValue.h"
 #include "Module.h"
+#include "PaintMessages.h"
 #include "WindowClass.h"
 
 namespace {
@@ -193,6 +194,8 @@ void RadioGroup::ButtonClicked(int index)
 
 LRESULT RadioGroup::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_SIZE:
         Layout();
@@ -224,16 +227,6 @@ LRESULT RadioGroup::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         SetTextColor(dc, fontColor_);
         return reinterpret_cast<LRESULT>(background_.Get());
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }

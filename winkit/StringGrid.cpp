@@ -2,6 +2,7 @@
 #include "StringGrid.h"
 
 #include "Handles.h"
+#include "PaintMessages.h"
 #include "WindowClass.h"
 
 #include <windowsx.h>
@@ -267,6 +268,8 @@ void StringGrid::Paint(HDC dc)
 
 LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_CREATE:
         return 0;
@@ -298,16 +301,6 @@ LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope ps(Handle());
-        Paint(ps.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
