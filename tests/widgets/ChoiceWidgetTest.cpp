@@ -67,6 +67,28 @@ TEST_F(ChoiceWidgetTest, CheckListTogglesOnlyEnabledItemsByTheirBox)
     EXPECT_FALSE(list.Checked(0));
 }
 
+TEST_F(ChoiceWidgetTest, SpaceTogglesTheChosenItemLikeAClickOnItsBox)
+{
+    CheckListBox list;
+    ASSERT_TRUE(list.Create(parent_, Area(10, 10, 300, 120), 1));
+    int events = 0;
+    list.OnClickCheck = [&] { ++events; };
+    for (const char* t : {"zero", "one", "two"}) list.Add(t);
+    list.SetItemEnabled(2, false);
+    list.Show(true);
+    Pump(50);
+    ClickText(list, 1);
+    input::Key(VK_SPACE);
+    Pump(30);
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(list.Checked(1));
+    ClickText(list, 2);
+    input::Key(VK_SPACE);
+    Pump(30);
+    EXPECT_EQ(events, 1);
+    EXPECT_FALSE(list.Checked(2));
+}
+
 TEST_F(ChoiceWidgetTest, CheckStatesMoveWithTheirItems)
 {
     CheckListBox list;
