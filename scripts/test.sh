@@ -12,5 +12,6 @@ ctest --test-dir "$NATIVE_BUILD" --output-on-failure
 build_windows
 start_wine
 trap stop_wine EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+export WIN_BUILD
+xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/wine-session.sh" \
     ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$JOBS" --timeout 600
