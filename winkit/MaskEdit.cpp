@@ -6,6 +6,8 @@ bool MaskEdit::Create(HWND parent, const RECT& bounds, UINT id, char passwordCha
     if (!CreateStock("EDIT", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, WS_EX_CLIENTEDGE, parent, bounds,
                      "", id))
         return false;
+    // No length limit until one is set: the platform's default would stop at 30,000 characters.
+    SendMessageA(Handle(), EM_SETLIMITTEXT, 0, 0);
     SetPasswordChar(passwordChar);
     ApplyFont();
     return true;

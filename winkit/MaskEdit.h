@@ -5,7 +5,7 @@
 
 class MaskEdit : public EditBase {
 public:
-    // Hidden, single border, the given mask character.
+    // Hidden, single border, no length limit, the given mask character.
     bool Create(HWND parent, const RECT& bounds, UINT id, char passwordChar);
     void SetPasswordChar(char c);
 };
