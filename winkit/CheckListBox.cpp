@@ -12,6 +12,8 @@ namespace {
 const char kClassName[] = "KexletCheckList";
 constexpr UINT kListId = 1;
 constexpr int kBoxSize = 13;
+// Posted by the first change of the items after the list was last drawn; see HoldRedraw.
+constexpr UINT kResumeRedrawMessage = WM_APP + 1;
 } // namespace
 
 // The stock list box inside, subclassed so that clicks and keys on a check box reach the check list.
@@ -64,6 +66,8 @@ void CheckListBox::BuildList()
         hadFocus = GetFocus() == list_->Handle();
         list_->Destroy();
     }
+    // The new list draws from the start.
+    redrawHeld_ = false;
     ListColumnLayout layout = LayoutForColumns(columns_, 0);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NOTIFY |
                   LBS_NOINTEGRALHEIGHT;
@@ -80,6 +84,32 @@ void CheckListBox::BuildList()
     SendMessageA(lb, LB_SETCURSEL, static_cast<WPARAM>(caret), 0);
     SendMessageA(lb, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
     if (hadFocus) SetFocus(lb);
+}
+
+void CheckListBox::HoldRedraw()
+{
+    if (redrawHeld_ || !list_->Exists() || !IsWindowVisible(list_->Handle())) return;
+    // A shown list box redraws its scroll bar at once for every item that comes or goes: under Wine
+    // that costs about 9 ms an item, so a project's fill of thousands of items would take minutes.
+    // Drawing waits for the host's message loop, once for the whole fill.
+    SendMessageA(list_->Handle(), WM_SETREDRAW, FALSE, 0);
+    redrawHeld_ = true;
+    PostMessageA(Handle(), kResumeRedrawMessage, 0, 0);
+}
+
+void CheckListBox::ResumeRedraw()
+{
+    if (!redrawHeld_) return;
+    redrawHeld_ = false;
+    if (!list_->Exists()) return;
+    SendMessageA(list_->Handle(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(list_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+void CheckListBox::Repaint()
+{
+    ResumeRedraw();
+    Window::Repaint();
 }
 
 void CheckListBox::ApplyColumnWidth()
@@ -113,6 +143,7 @@ bool CheckListBox::Insert(int index, const std::string& text)
 {
     if (index < 0 || index > Count()) return false;
     items_.insert(items_.begin() + index, Item{text});
+    HoldRedraw();
     if (list_->Exists()) SendMessageA(list_->Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), 0);
     return true;
 }
@@ -121,6 +152,7 @@ bool CheckListBox::Delete(int index)
 {
     if (!ValidIndex(index)) return false;
     items_.erase(items_.begin() + index);
+    HoldRedraw();
     if (list_->Exists()) SendMessageA(list_->Handle(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     return true;
 }
@@ -250,6 +282,9 @@ LRESULT CheckListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     LRESULT painted = 0;
     if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
+    case kResumeRedrawMessage:
+        ResumeRedraw();
+        return 0;
     case WM_SIZE:
         if (list_->Exists()) {
             MoveWindow(list_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);

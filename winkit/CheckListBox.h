@@ -33,6 +33,8 @@ public:
     void SetColumns(int columns);
     int Columns() const { return columns_; }
     void SetItemHeight(int height);
+    // Draws again at once, also items that came or went since the message loop last ran.
+    void Repaint() override;
     // The inner list window (for tests and screen positions).
     HWND ListHandle() const;
     // The item's rectangle in the inner list's client coordinates.
@@ -54,6 +56,8 @@ private:
     friend class ListPart;
 
     void BuildList();
+    void HoldRedraw();
+    void ResumeRedraw();
     void ApplyColumnWidth();
     void RedrawItem(int index);
     bool ListMessage(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -66,4 +70,6 @@ private:
     HFONT font_ = nullptr;
     int columns_ = 1;
     int itemHeight_ = 13;
+    // The shown list draws nothing while items come and go, until the message loop runs again.
+    bool redrawHeld_ = false;
 };

@@ -33,7 +33,7 @@ public:
     void SetText(const std::string& text);
     std::string Text() const;
     // Invalidate and update at once, with the windows inside it.
-    void Repaint();
+    virtual void Repaint();
     void Destroy();
 
     // The widget object of a window made by this layer, or nullptr.
