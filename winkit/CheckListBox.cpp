@@ -124,7 +124,9 @@ void CheckListBox::ApplyColumnWidth()
 
 void CheckListBox::SetColumns(int columns)
 {
-    bool rebuild = (columns == 0) != (columns_ == 0);
+    // A list box cannot be given its default column width back once a width was set: a negative
+    // number after a positive one makes the list anew, as does a change to or from one plain column.
+    bool rebuild = (columns == 0) != (columns_ == 0) || (columns < 0 && columns_ > 0);
     columns_ = columns;
     if (rebuild) BuildList();
     else ApplyColumnWidth();

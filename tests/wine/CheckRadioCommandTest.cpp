@@ -2,6 +2,8 @@
 // radio panel's rebuild rules, columns, colour, the Enabled shape, and the failure reports.
 #include "ChoiceHost.h"
 
+#include <climits>
+
 namespace {
 
 class KexletCheckRadio : public ChoiceHost {
@@ -108,7 +110,9 @@ TEST_F(KexletCheckRadio, CheckColumnsLayTheItemsOut)
     struct {
         int columns;
         bool multi;
-    } cases[] = {{1, true}, {0, false}, {4, true}, {-1, true}};
+    } cases[] = {{1, true}, {0, false}, {-1, true}, {4, true}, {-1, true}, {INT_MIN, true}, {3, true}};
+    // A negative number gives the list's default column width, whatever number came before it.
+    int defaultWidth = -1;
     for (const auto& c : cases) {
         EXPECT_EQ(Cmd("CheckColumns", nullptr, c.columns), "Done");
         LONG style = GetWindowLongA(List(), GWL_STYLE);
@@ -118,6 +122,10 @@ TEST_F(KexletCheckRadio, CheckColumnsLayTheItemsOut)
         SendMessageA(List(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
         if (c.columns >= 0) {
             EXPECT_EQ(item.right - item.left, c.columns ? client.right / c.columns : client.right) << c.columns;
+        } else if (defaultWidth < 0) {
+            defaultWidth = item.right - item.left;
+        } else {
+            EXPECT_EQ(item.right - item.left, defaultWidth) << c.columns;
         }
         EXPECT_EQ(ListCount(), 12);
     }
