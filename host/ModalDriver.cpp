@@ -1,6 +1,8 @@
 // Drives modal windows from a timer of the host's thread.
 #include "ModalDriver.h"
 
+#include <dlgs.h>
+
 namespace {
 
 ModalDriver* gDriver = nullptr;
@@ -91,4 +93,48 @@ DialogSeen ModalDriver::Describe(HWND dialog)
 ModalDriver::Step ModalDriver::Press(int buttonId)
 {
     return [buttonId](HWND dialog) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0); };
+}
+
+ModalDriver::Step ModalDriver::PickColor(int red, int green, int blue, int buttonId)
+{
+    return [=](HWND dialog) {
+        // The edits of the dialog's full-open part: red, green, blue.
+        SetDlgItemInt(dialog, 706, static_cast<UINT>(red), FALSE);
+        SetDlgItemInt(dialog, 707, static_cast<UINT>(green), FALSE);
+        SetDlgItemInt(dialog, 708, static_cast<UINT>(blue), FALSE);
+        Press(buttonId)(dialog);
+    };
+}
+
+namespace {
+
+// Selects an entry of one of the font dialog's lists and tells the dialog, as a click would.
+bool SelectListEntry(HWND dialog, int comboId, const std::string& entry)
+{
+    HWND combo = GetDlgItem(dialog, comboId);
+    if (!combo) return false;
+    LRESULT index = entry.empty() ? SendMessageA(combo, CB_GETCOUNT, 0, 0) - 1
+                                  : SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                 reinterpret_cast<LPARAM>(entry.c_str()));
+    if (index < 0) return false;
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    return true;
+}
+
+} // namespace
+
+std::string ModalDriver::SelectFont(HWND dialog, const std::string& face, int points)
+{
+    if (!SelectListEntry(dialog, cmb1, face)) return {};
+    char chosen[LF_FACESIZE] = {};
+    HWND faces = GetDlgItem(dialog, cmb1);
+    SendMessageA(faces, CB_GETLBTEXT, SendMessageA(faces, CB_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(chosen));
+    if (points > 0 && !SelectListEntry(dialog, cmb3, std::to_string(points))) return {};
+    return chosen;
+}
+
+void ModalDriver::Apply(HWND dialog)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh3, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh3)));
 }

@@ -1,6 +1,6 @@
 // Drives modal windows from a timer of the host's thread, which keeps firing inside a modal loop:
 // each tick looks for a visible dialog window of the thread, records what it shows and hands it to
-// the next queued step. Message boxes now; further dialogs only need further steps.
+// the next queued step: message boxes, the colour dialog and the font dialog.
 #pragma once
 
 #include <windows.h>
@@ -33,6 +33,13 @@ public:
 
     // Steps for common dialogs.
     static Step Press(int buttonId);
+    // Colour dialog: types red, green and blue into its edits, then presses the button.
+    static Step PickColor(int red, int green, int blue, int buttonId = IDOK);
+    // Font dialog: selects a face (the last of its list when face is empty) and a size in points in its
+    // lists, as clicks would; gives the face selected, or an empty text when the face is not listed.
+    static std::string SelectFont(HWND dialog, const std::string& face, int points);
+    // Font dialog: presses Apply and returns once the dialog has handled it.
+    static void Apply(HWND dialog);
 
     static DialogSeen Describe(HWND dialog);
 

@@ -30,8 +30,11 @@ std::vector<std::unique_ptr<TfrmMain>> gForms;
 
 void FreeGoneForms()
 {
-    gForms.erase(std::remove_if(gForms.begin(), gForms.end(), [](const auto& f) { return f->Gone(); }),
-                 gForms.end());
+    // A gone form whose dialog is still running (a script made a new form meanwhile) waits for the next.
+    auto freeable = [](const auto& f) {
+        return f->Gone() && !(f->ColorDialog1 && f->ColorDialog1->Open()) && !(f->FontDialog1 && f->FontDialog1->Open());
+    };
+    gForms.erase(std::remove_if(gForms.begin(), gForms.end(), freeable), gForms.end());
 }
 
 LOGFONTA FormFont()
