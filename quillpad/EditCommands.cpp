@@ -55,7 +55,7 @@ void SetColorOf(EditBase* edit, ColorPart part, int32_t color)
 {
     if (!edit) return;
     if (part == ColorPart::Background) edit->SetBackground(color);
-    else edit->AssignFont(edit->FontData(), color);
+    else edit->SetFontColor(color);
 }
 
 void ReadColorInto(EditBase* edit, ColorPart part)

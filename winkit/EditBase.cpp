@@ -21,6 +21,12 @@ void EditBase::ApplyFont()
     Repaint();
 }
 
+void EditBase::SetFontColor(int32_t color)
+{
+    fontColor_ = color;
+    Repaint();
+}
+
 void EditBase::SetBackground(int32_t color)
 {
     background_ = color;

@@ -18,6 +18,8 @@ public:
     void AssignFont(const LOGFONTA& font, int32_t color);
     const LOGFONTA& FontData() const { return font_; }
     int32_t FontColor() const { return fontColor_; }
+    // Only the text colour: the font object stays.
+    void SetFontColor(int32_t color);
     void SetBackground(int32_t color);
     int32_t Background() const { return background_; }
 
