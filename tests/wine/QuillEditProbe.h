@@ -51,6 +51,19 @@ inline LONG HeightOfPoints(int points)
     return -MulDiv(points, ppi, 72);
 }
 
+// The colour on the screen a few pixels inside the client area's bottom right corner, clear of any text.
+inline COLORREF CornerPixel(HWND hwnd)
+{
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT corner{client.right - 3, client.bottom - 3};
+    ClientToScreen(hwnd, &corner);
+    HDC screen = GetDC(nullptr);
+    COLORREF color = GetPixel(screen, corner.x, corner.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
 // The window's client pixels as they are on the screen, row by row, top row first.
 inline std::vector<COLORREF> PixelsOf(HWND hwnd)
 {
@@ -99,6 +112,14 @@ protected:
     {
         lib.SetFile(text.c_str());
         return Run(command);
+    }
+    // The user clicks the box and types.
+    void TypeInto(HWND box, const std::string& text)
+    {
+        input::Activate(windows.Top());
+        input::ClickCenter(box);
+        input::Type(text);
+        HostWindows::Pump(50);
     }
     // SetData, the command.
     void CmdN(const std::string& command, int32_t value)

@@ -70,10 +70,7 @@ TEST_F(QuillMemo, ReadOnlyMemoStillTakesTheTextCommands)
     ASSERT_TRUE(GetWindowLongA(Memo1(), GWL_STYLE) & ES_READONLY);
 
     // The user can no longer change the text.
-    input::Activate(windows.Top());
-    input::ClickCenter(Memo1());
-    input::Type("zz");
-    HostWindows::Pump(50);
+    TypeInto(Memo1(), "zz");
     EXPECT_EQ(TextOf(Memo1()), "one");
 
     Cmd("AddLine", "two");
@@ -106,10 +103,7 @@ TEST_F(QuillMemo, CharLimitSetsBothBoxesAndRefusesZeroAndLess)
     CmdN("CharLimit", 3);
     EXPECT_EQ(TextOf(Memo1()), "0123456789");
     Run("Clear");
-    input::Activate(windows.Top());
-    input::ClickCenter(Memo1());
-    input::Type("abcdef");
-    HostWindows::Pump(50);
+    TypeInto(Memo1(), "abcdef");
     EXPECT_EQ(TextOf(Memo1()), "abc");
     // A rebuild of the memo's window keeps the limit.
     Cmd("ScrollStyle", "both");
@@ -211,13 +205,7 @@ TEST_F(QuillMemo, EachBoxKeepsOneBrushAndReadOnlyDrawsTheSameColours)
 
     Cmd("SetContent", "coloured");
     HostWindows::Pump(50);
-    RECT client{};
-    GetClientRect(Memo1(), &client);
-    POINT corner{client.right - 3, client.bottom - 3};
-    ClientToScreen(Memo1(), &corner);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetPixel(screen, corner.x, corner.y), RGB(0, 128, 255)) << "the read-only memo paints its colour";
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(quillprobe::CornerPixel(Memo1()), RGB(0, 128, 255)) << "the read-only memo paints its colour";
 }
 
 TEST_F(QuillMemo, CommandsWithoutAFormDoNothing)

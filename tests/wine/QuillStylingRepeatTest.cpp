@@ -30,13 +30,7 @@ TEST_F(QuillStylingRepeat, ColourCommandsLeakNoHandle)
     Cmd("SetColor", "0,128,255");
     Cmd("PassBoxColor", "255,128,0");
     HostWindows::Pump(50);
-    RECT client{};
-    GetClientRect(Memo1(), &client);
-    POINT corner{client.right - 3, client.bottom - 3};
-    ClientToScreen(Memo1(), &corner);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetPixel(screen, corner.x, corner.y), RGB(0, 128, 255));
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(quillprobe::CornerPixel(Memo1()), RGB(0, 128, 255));
     EXPECT_EQ(quillprobe::ColorsOf(MaskEdit1()).back, RGB(255, 128, 0));
     HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma");
     EXPECT_NE(font, nullptr) << "the process still has GDI handles to spare";
