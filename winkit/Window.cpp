@@ -10,7 +10,6 @@ namespace {
 
 // The widget object of a window, for reflecting a parent's notifications to it.
 const char kObjectProp[] = "WinkitObject";
-constexpr UINT_PTR kSubclassId = 1;
 
 } // namespace
 
@@ -39,7 +38,15 @@ bool Window::CreateStock(const char* className, DWORD style, DWORD exStyle, HWND
                                 parent, menu, ModuleInstance(), nullptr);
     if (!hwnd) return false;
     Attach(hwnd);
-    subclassed_ = SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    // The control's procedure is replaced directly, with the object in GWLP_USERDATA (which stock
+    // controls leave to the application). Wine's SetWindowSubclass looks up window properties in the
+    // server on every message, which made each message to a subclassed control about 20 times dearer.
+    // The window keeps its character set: a Unicode control stays Unicode.
+    unicode_ = IsWindowUnicode(hwnd) != FALSE;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    stockProc_ = reinterpret_cast<WNDPROC>(
+        unicode_ ? SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockProc))
+                 : SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockProc)));
     return true;
 }
 
@@ -57,10 +64,10 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     return self->Dispatch(msg, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK Window::StockProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto self = reinterpret_cast<Window*>(data);
-    if (!self || self->hwnd_ != hwnd) return DefSubclassProc(hwnd, msg, wParam, lParam);
+    auto self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!self || self->hwnd_ != hwnd || !self->stockProc_) return DefWindowProcA(hwnd, msg, wParam, lParam);
     return self->Dispatch(msg, wParam, lParam);
 }
 
@@ -70,9 +77,12 @@ LRESULT Window::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
         HWND hwnd = hwnd_;
         LRESULT r = Default(msg, wParam, lParam);
         RemovePropA(hwnd, kObjectProp);
-        if (subclassed_) RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
-        else SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        subclassed_ = false;
+        if (stockProc_) {
+            if (unicode_) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(stockProc_));
+            else SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(stockProc_));
+        }
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        stockProc_ = nullptr;
         hwnd_ = nullptr;
         Guarded([this] { OnWindowGone(); });
         return r;
@@ -92,7 +102,9 @@ LRESULT Window::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) { return D
 LRESULT Window::Default(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!hwnd_) return 0;
-    return subclassed_ ? DefSubclassProc(hwnd_, msg, wParam, lParam) : DefWindowProcA(hwnd_, msg, wParam, lParam);
+    if (!stockProc_) return DefWindowProcA(hwnd_, msg, wParam, lParam);
+    return unicode_ ? CallWindowProcW(stockProc_, hwnd_, msg, wParam, lParam)
+                    : CallWindowProcA(stockProc_, hwnd_, msg, wParam, lParam);
 }
 
 Window* Window::FromHandle(HWND hwnd) { return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProp)) : nullptr; }

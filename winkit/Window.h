@@ -68,13 +68,14 @@ public:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data);
+    static LRESULT CALLBACK StockProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     void Attach(HWND hwnd);
 
     HWND hwnd_ = nullptr;
-    bool subclassed_ = false;
+    // The stock control's own window procedure, for a window this layer subclassed; else none.
+    WNDPROC stockProc_ = nullptr;
+    bool unicode_ = false;
     // Deleted after ~Window has destroyed the window that used it.
     Font ownFont_;
 };
