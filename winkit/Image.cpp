@@ -1,5 +1,6 @@
 // A picture on a window: drawn 1:1 or stretched (keeping its proportions if asked).
 #include "Image.h"
+#include "PaintMessages.h"
 
 #include "WindowClass.h"
 
@@ -44,18 +45,7 @@ void Image::Paint(HDC dc)
 
 LRESULT Image::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (msg) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope paint(Handle());
-        Paint(paint.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    default:
-        return Default(msg, wParam, lParam);
-    }
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
+    return Default(msg, wParam, lParam);
 }

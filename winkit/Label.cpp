@@ -1,5 +1,6 @@
 // A static text drawn in its own font and colour, over its own colour or over the parent's background.
 #include "Label.h"
+#include "PaintMessages.h"
 
 #include "WindowClass.h"
 
@@ -37,6 +38,8 @@ void Label::Paint(HDC dc)
 
 LRESULT Label::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT painted = 0;
+    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     switch (msg) {
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
@@ -49,16 +52,6 @@ LRESULT Label::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         InvalidateRect(Handle(), nullptr, TRUE);
         return r;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintScope paint(Handle());
-        Paint(paint.Get());
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     case WM_NCHITTEST:
         // Like a painted text, the label takes no clicks: they reach what lies under it.
         return HTTRANSPARENT;
