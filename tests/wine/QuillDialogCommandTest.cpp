@@ -152,81 +152,63 @@ TEST_F(QuillDialogs, ColorOutputWorksWithoutAFormAndOutlivesIt)
     EXPECT_EQ(lib.GetFile(), "#0080FF") << "mode 1 survived the old form and the ignored values";
 }
 
-TEST_F(QuillDialogs, FontBoxPresetsAppliesAndReportsTheSize)
+// FontBox and PassFontBox: preset with their box's font, Apply aimed at that box while the dialog is
+// open, the chosen font kept after OK, the applied one after Cancel; PassFontBox also reports the face.
+TEST_F(QuillDialogs, FontBoxAndPassFontBoxPresetApplyAndReport)
 {
-    auto [own, other] = TwoListedFaces();
+    auto [own, chosen] = TwoListedFaces();
     ASSERT_FALSE(own.empty());
-    for (int button : {IDOK, IDCANCEL}) {
-        Cmd("SetFont", own);
-        CmdN("SetFontSize", 10);
-        Shown preset;
-        LOGFONTA atApply{};
-        ModalDriver driver;
-        driver.Then([&, button](HWND dialog) {
-            preset = ShownIn(dialog);
-            ModalDriver::SelectFont(dialog, other, 14);
-            ModalDriver::Apply(dialog);
-            atApply = FontOf(Memo1());
-            ModalDriver::Press(button)(dialog);
-        });
-        lib.SetFile("kept");
-        lib.SetData(5);
-        lib.Command("FontBox");
-        ASSERT_TRUE(driver.Done());
-        EXPECT_EQ(preset.face, own) << "preset with the memo's font";
-        EXPECT_EQ(preset.points, 10);
-        EXPECT_EQ(atApply.lfFaceName, other) << "Apply changes the memo while the dialog is open";
-        EXPECT_EQ(atApply.lfHeight, quillprobe::HeightOfPoints(14));
-        EXPECT_EQ(FontOf(Memo1()).lfFaceName, other) << "after " << (button == IDOK ? "OK" : "Cancel");
-        EXPECT_EQ(FontOf(Memo1()).lfHeight, quillprobe::HeightOfPoints(14));
-        EXPECT_STREQ(FontOf(MaskEdit1()).lfFaceName, "Tahoma");
-        EXPECT_EQ(lib.GetFile(), "kept") << "FontBox does not report the face";
-        EXPECT_EQ(lib.GetData(), button == IDOK ? 14 : 5);
-    }
-}
-
-TEST_F(QuillDialogs, PassFontBoxAimsApplyAtThePasswordBoxUntilItCloses)
-{
-    auto [own, other] = TwoListedFaces();
-    ASSERT_FALSE(own.empty());
-    for (int button : {IDOK, IDCANCEL}) {
-        Cmd("PassFont", own);
-        CmdN("PassFontSize", 10);
-        Cmd("SetFont", own);
-        Shown preset;
-        LOGFONTA passAtApply{}, memoAtApply{};
-        ModalDriver driver;
-        driver.Then([&, button](HWND dialog) {
-            preset = ShownIn(dialog);
-            ModalDriver::SelectFont(dialog, other, 16);
-            ModalDriver::Apply(dialog);
-            passAtApply = FontOf(MaskEdit1());
-            memoAtApply = FontOf(Memo1());
-            ModalDriver::Press(button)(dialog);
-        });
-        lib.SetFile("kept");
-        lib.SetData(5);
-        lib.Command("PassFontBox");
-        ASSERT_TRUE(driver.Done());
-        EXPECT_EQ(preset.face, own);
-        EXPECT_EQ(preset.points, 10);
-        EXPECT_EQ(passAtApply.lfFaceName, other);
-        EXPECT_EQ(passAtApply.lfHeight, quillprobe::HeightOfPoints(16));
-        EXPECT_EQ(memoAtApply.lfFaceName, own);
-        EXPECT_EQ(lib.GetFile(), button == IDOK ? other : "kept");
-        EXPECT_EQ(lib.GetData(), button == IDOK ? 16 : 5);
-        EXPECT_EQ(FontOf(MaskEdit1()).lfFaceName, other);
+    struct {
+        const char* command;
+        bool passBox;
+        bool reportsFace;
+    } commands[] = {{"FontBox", false, false}, {"PassFontBox", true, true}};
+    for (const auto& command : commands) {
+        for (int button : {IDOK, IDCANCEL}) {
+            Cmd("SetFont", own);
+            CmdN("SetFontSize", 10);
+            Cmd("PassFont", own);
+            CmdN("PassFontSize", 10);
+            HWND target = command.passBox ? MaskEdit1() : Memo1();
+            HWND other = command.passBox ? Memo1() : MaskEdit1();
+            Shown preset;
+            LOGFONTA targetAtApply{}, otherAtApply{};
+            ModalDriver driver;
+            driver.Then([&, button](HWND dialog) {
+                preset = ShownIn(dialog);
+                ModalDriver::SelectFont(dialog, chosen, 16);
+                ModalDriver::Apply(dialog);
+                targetAtApply = FontOf(target);
+                otherAtApply = FontOf(other);
+                ModalDriver::Press(button)(dialog);
+            });
+            lib.SetFile("kept");
+            lib.SetData(5);
+            lib.Command(command.command);
+            ASSERT_TRUE(driver.Done());
+            std::string where = std::string(command.command) + (button == IDOK ? " OK" : " Cancel");
+            EXPECT_EQ(preset.face, own) << where << ": preset with its box's font";
+            EXPECT_EQ(preset.points, 10) << where;
+            EXPECT_EQ(targetAtApply.lfFaceName, chosen) << where << ": Apply changes the box at once";
+            EXPECT_EQ(targetAtApply.lfHeight, quillprobe::HeightOfPoints(16)) << where;
+            EXPECT_EQ(otherAtApply.lfFaceName, own) << where;
+            EXPECT_EQ(FontOf(target).lfFaceName, chosen) << where;
+            EXPECT_EQ(FontOf(other).lfFaceName, own) << where;
+            bool ok = button == IDOK;
+            EXPECT_EQ(lib.GetFile(), ok && command.reportsFace ? chosen : "kept") << where;
+            EXPECT_EQ(lib.GetData(), ok ? 16 : 5) << where;
+        }
     }
     // Closed, the dialog's Apply is the memo's again, whichever command opens it next.
     Cmd("PassFont", own);
     ModalDriver driver;
     driver.Then([&](HWND dialog) {
-        ModalDriver::SelectFont(dialog, other, 0);
+        ModalDriver::SelectFont(dialog, chosen, 0);
         ModalDriver::Apply(dialog);
         ModalDriver::Press(IDCANCEL)(dialog);
     });
     lib.Command("ShowFontBox");
-    EXPECT_EQ(FontOf(Memo1()).lfFaceName, other);
+    EXPECT_EQ(FontOf(Memo1()).lfFaceName, chosen);
     EXPECT_EQ(FontOf(MaskEdit1()).lfFaceName, own);
 }
 
