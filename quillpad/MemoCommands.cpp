@@ -27,8 +27,12 @@ void AppendLine(Memo& memo, const std::string& line)
     // The last line starts at the text's end exactly when the text is empty or ends in a line break.
     LRESULT lastStart = SendMessageA(edit, EM_LINEINDEX, static_cast<WPARAM>(lines > 0 ? lines - 1 : 0), 0);
     std::string added = length == 0 || lastStart == length ? line + "\r\n" : "\r\n" + line;
+    // The length limit binds what the user types; the edit control would cut the appended line to it.
+    LRESULT limit = SendMessageA(edit, EM_GETLIMITTEXT, 0, 0);
+    SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
     SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    SendMessageA(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
     SendMessageA(edit, EM_SCROLLCARET, 0, 0);
 }
 

@@ -102,6 +102,8 @@ TEST_F(QuillMemo, CharLimitSetsBothBoxesAndRefusesZeroAndLess)
     Cmd("SetContent", "0123456789");
     CmdN("CharLimit", 3);
     EXPECT_EQ(TextOf(Memo1()), "0123456789");
+    Cmd("AddLine", "abc");
+    EXPECT_EQ(TextOf(Memo1()), "0123456789\r\nabc") << "AddLine is not cut by the limit";
     Run("Clear");
     TypeInto(Memo1(), "abcdef");
     EXPECT_EQ(TextOf(Memo1()), "abc");
