@@ -104,6 +104,10 @@ TEST_F(QuillMemo, CharLimitSetsBothBoxesAndRefusesZeroAndLess)
     EXPECT_EQ(TextOf(Memo1()), "0123456789");
     Cmd("AddLine", "abc");
     EXPECT_EQ(TextOf(Memo1()), "0123456789\r\nabc") << "AddLine is not cut by the limit";
+    Cmd("SetContent", "0123456789");
+    Cmd("SetPass", "0123456789");
+    EXPECT_EQ(TextOf(Memo1()), "0123456789") << "nor SetContent";
+    EXPECT_EQ(TextOf(MaskEdit1()), "0123456789") << "nor SetPass";
     Run("Clear");
     TypeInto(Memo1(), "abcdef");
     EXPECT_EQ(TextOf(Memo1()), "abc");
