@@ -1,6 +1,11 @@
 // Reads the export and import tables of a PE image mapped by LoadLibrary.
 #include "PeExports.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 const IMAGE_NT_HEADERS* NtHeaders(HMODULE module)
@@ -47,4 +52,29 @@ std::vector<std::string> ModuleImports(HMODULE module)
     for (auto imp = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name; ++imp)
         out.emplace_back(reinterpret_cast<const char*>(base + imp->Name));
     return out;
+}
+
+bool IsSystemLibrary(std::string name)
+{
+    static const char* const kSystem[] = {"kernel32.dll", "user32.dll",   "gdi32.dll",    "comctl32.dll",
+                                          "comdlg32.dll", "shell32.dll",  "ole32.dll",    "oleaut32.dll",
+                                          "advapi32.dll", "msvcrt.dll",   "uxtheme.dll",  "shlwapi.dll",
+                                          "msimg32.dll",  "winmm.dll"};
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(std::begin(kSystem), std::end(kSystem), name) != std::end(kSystem);
+}
+
+std::map<std::string, int> ReadOrdinalList(const std::string& path)
+{
+    std::map<std::string, int> list;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int ordinal;
+        std::string name;
+        if (fields >> ordinal >> name) list[name] = ordinal;
+    }
+    return list;
 }

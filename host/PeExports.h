@@ -19,3 +19,9 @@ std::vector<PeExport> ModuleExports(HMODULE module);
 
 // Names of the DLLs that a loaded module imports from.
 std::vector<std::string> ModuleImports(HMODULE module);
+
+// Whether a DLL name (any letter case) is one of the Windows system libraries a plug-in may import.
+bool IsSystemLibrary(std::string name);
+
+// An "ordinal name" list, one export a line, '#' lines ignored. Empty when the file cannot be read.
+std::map<std::string, int> ReadOrdinalList(const std::string& path);

@@ -2,11 +2,7 @@
 #include "KexletHost.h"
 #include "PeExports.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -37,17 +33,8 @@ TEST_F(KexletHost, ExportTableMatchesTheList)
 
 TEST_F(KexletHost, ListAgreesWithTheSharedOrdinals)
 {
-    std::ifstream in(EXPORT_ORDINALS_FILE);
-    if (!in) GTEST_SKIP() << "no ordinal list at " << EXPORT_ORDINALS_FILE;
-    std::map<std::string, int> shared;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int ordinal;
-        std::string name;
-        if (fields >> ordinal >> name) shared[name] = ordinal;
-    }
+    std::map<std::string, int> shared = ReadOrdinalList(EXPORT_ORDINALS_FILE);
+    if (shared.empty()) GTEST_SKIP() << "no ordinal list at " << EXPORT_ORDINALS_FILE;
     for (const ListedExport& e : kListed) {
         auto it = shared.find(e.name);
         ASSERT_NE(it, shared.end()) << e.name << " is not in the shared list";
@@ -57,13 +44,7 @@ TEST_F(KexletHost, ListAgreesWithTheSharedOrdinals)
 
 TEST_F(KexletHost, ImportsOnlySystemLibraries)
 {
-    const char* const allowed[] = {"kernel32.dll", "user32.dll",   "gdi32.dll",    "comctl32.dll", "comdlg32.dll",
-                                   "shell32.dll",  "ole32.dll",    "oleaut32.dll", "advapi32.dll", "msvcrt.dll",
-                                   "uxtheme.dll",  "shlwapi.dll",  "msimg32.dll",  "winmm.dll"};
-    for (std::string name : ModuleImports(lib.Module())) {
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        EXPECT_NE(std::find(std::begin(allowed), std::end(allowed), name), std::end(allowed)) << name;
-    }
+    for (const std::string& name : ModuleImports(lib.Module())) EXPECT_TRUE(IsSystemLibrary(name)) << name;
 }
 
 } // namespace

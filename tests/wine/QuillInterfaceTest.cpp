@@ -32,15 +32,7 @@ TEST_F(QuillHost, ExportTableMatchesTheListAndTheSharedOrdinals)
     for (const PeExport& e : ModuleExports(lib.Module())) built[e.name] = e.ordinal;
     EXPECT_EQ(built.size(), std::size(kListed));
 
-    std::map<std::string, int> shared;
-    std::ifstream in(EXPORT_ORDINALS_FILE);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int ordinal;
-        std::string name;
-        if (line[0] != '#' && fields >> ordinal >> name) shared[name] = ordinal;
-    }
+    std::map<std::string, int> shared = ReadOrdinalList(EXPORT_ORDINALS_FILE);
     EXPECT_EQ(shared.size(), 66u) << "ordinal list at " << EXPORT_ORDINALS_FILE;
     for (const ListedExport& e : kListed) {
         EXPECT_EQ(built[e.name], static_cast<uint32_t>(e.ordinal)) << e.name;
@@ -50,12 +42,7 @@ TEST_F(QuillHost, ExportTableMatchesTheListAndTheSharedOrdinals)
 
 TEST_F(QuillHost, ImportsOnlySystemLibraries)
 {
-    const char* const allowed[] = {"kernel32.dll", "user32.dll", "gdi32.dll",  "comctl32.dll",
-                                   "comdlg32.dll", "shell32.dll", "msvcrt.dll", "advapi32.dll"};
-    for (std::string name : ModuleImports(lib.Module())) {
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        EXPECT_NE(std::find(std::begin(allowed), std::end(allowed), name), std::end(allowed)) << name;
-    }
+    for (const std::string& name : ModuleImports(lib.Module())) EXPECT_TRUE(IsSystemLibrary(name)) << name;
 }
 
 TEST_F(QuillHost, IdentificationTexts)
