@@ -42,7 +42,18 @@ using Brush = Unique<HBRUSH, DeleteGdiObject>;
 using Pen = Unique<HPEN, DeleteGdiObject>;
 using Bitmap = Unique<HBITMAP, DeleteGdiObject>;
 using Region = Unique<HRGN, DeleteGdiObject>;
-using KernelHandle = Unique<HANDLE, CloseKernelHandle>;
+
+// A kernel handle. CreateFile and its kin fail with INVALID_HANDLE_VALUE, others with null: both are
+// held as empty, so a failed open is never closed or mistaken for an open file.
+class KernelHandle : public Unique<HANDLE, CloseKernelHandle> {
+public:
+    KernelHandle() = default;
+    explicit KernelHandle(HANDLE h) : Unique(Valid(h)) {}
+    void Reset(HANDLE h = nullptr) { Unique::Reset(Valid(h)); }
+
+private:
+    static HANDLE Valid(HANDLE h) { return h == INVALID_HANDLE_VALUE ? nullptr : h; }
+};
 
 // The DC of a window for the length of a scope.
 class WindowDC {
