@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -64,17 +62,22 @@ bool IsSystemLibrary(std::string name)
     return std::find(std::begin(kSystem), std::end(kSystem), name) != std::end(kSystem);
 }
 
-std::map<std::string, int> ReadOrdinalList(const std::string& path)
+std::vector<std::string> ExportTableMismatches(HMODULE module, const ListedExport* listed, size_t count)
 {
-    std::map<std::string, int> list;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int ordinal;
-        std::string name;
-        if (fields >> ordinal >> name) list[name] = ordinal;
+    std::map<std::string, uint32_t> built;
+    for (const PeExport& e : ModuleExports(module)) built[e.name] = e.ordinal;
+    std::vector<std::string> faults;
+    if (built.size() != count) {
+        faults.push_back(std::to_string(built.size()) + " exports built, " + std::to_string(count) + " listed");
     }
-    return list;
+    for (size_t i = 0; i < count; ++i) {
+        auto it = built.find(listed[i].name);
+        if (it == built.end()) {
+            faults.push_back(std::string(listed[i].name) + " is not exported");
+        } else if (it->second != static_cast<uint32_t>(listed[i].ordinal)) {
+            faults.push_back(std::string(listed[i].name) + " has ordinal " + std::to_string(it->second) +
+                             ", listed " + std::to_string(listed[i].ordinal));
+        }
+    }
+    return faults;
 }

@@ -23,5 +23,12 @@ std::vector<std::string> ModuleImports(HMODULE module);
 // Whether a DLL name (any letter case) is one of the Windows system libraries a plug-in may import.
 bool IsSystemLibrary(std::string name);
 
-// An "ordinal name" list, one export a line, '#' lines ignored. Empty when the file cannot be read.
-std::map<std::string, int> ReadOrdinalList(const std::string& path);
+// One line of a plug-in's export list.
+struct ListedExport {
+    int ordinal;
+    const char* name;
+};
+
+// What differs between a loaded module's named exports and its list: a missing name, another ordinal, or
+// another count. Empty when they agree.
+std::vector<std::string> ExportTableMismatches(HMODULE module, const ListedExport* listed, size_t count);

@@ -1,30 +1,23 @@
 // The check list's commands: CheckAdd ... CheckColumns (the selector CheckList is with the form's).
 #include "EnabledShape.h"
 
+namespace cmd {
 namespace {
 
-CheckListBox* List()
-{
-    TMainForm* form = FormWithWindow();
-    return form ? form->CheckListBox1.get() : nullptr;
-}
-
-Channels& Ch() { return Plugin().channels; }
+constexpr auto kList = &TMainForm::CheckListBox1;
 
 std::optional<bool> Switch() { return ReadBooleanText(Ch().FileArgs[0], DecimalSeparator()); }
 
 } // namespace
 
-namespace cmd {
-
 void CheckAdd()
 {
-    if (auto* l = List()) l->Add(Ch().FileArgs[0]);
+    if (auto* l = Control(kList)) l->Add(Ch().FileArgs[0]);
 }
 
 void CheckInsert()
 {
-    auto* l = List();
+    auto* l = Control(kList);
     if (!l) return;
     int index = Ch().DataArgs[0];
     if (index == -1) index = l->Count();
@@ -33,22 +26,22 @@ void CheckInsert()
 
 void CheckDelete()
 {
-    if (auto* l = List()) l->Delete(Ch().DataArgs[0]);
+    if (auto* l = Control(kList)) l->Delete(Ch().DataArgs[0]);
 }
 
 void CheckClear()
 {
-    if (auto* l = List()) l->Clear();
+    if (auto* l = Control(kList)) l->Clear();
 }
 
 void CheckCount()
 {
-    if (auto* l = List()) Ch().DataResult = l->Count();
+    if (auto* l = Control(kList)) Ch().DataResult = l->Count();
 }
 
 void CheckSet()
 {
-    auto* l = List();
+    auto* l = Control(kList);
     auto on = Switch();
     if (l && on) l->SetChecked(Ch().DataArgs[0], *on);
 }
@@ -56,10 +49,10 @@ void CheckSet()
 void CheckListGetCheck()
 {
     ReportingError([] {
-        auto* l = List();
+        auto* l = Control(kList);
         int index = Ch().DataArgs[0];
         if (!l || !l->ValidIndex(index)) {
-            Ch().FileResult = "Error";
+            Ch().FileResult = kError;
             return;
         }
         Ch().FileResult = l->Checked(index) ? "True" : "False";
@@ -70,33 +63,33 @@ void CheckEnabled()
 {
     ReportingError([] {
         auto on = Switch();
-        auto* l = List();
+        auto* l = Control(kList);
         int index = Ch().DataArgs[0];
         if (!on || !l || !l->ValidIndex(index)) {
-            Ch().FileResult = "Error";
+            Ch().FileResult = kError;
             return;
         }
         l->SetItemEnabled(index, *on);
         l->Repaint();
-        Ch().FileResult = "Done";
+        Ch().FileResult = kDone;
     });
 }
 
 void CheckListEnabled()
 {
-    EnabledShape([](TMainForm& f) { return f.CheckListBox1.get(); });
+    EnabledShape(kList);
 }
 
 void CheckColumns()
 {
     ReportingError([] {
-        auto* l = List();
+        auto* l = Control(kList);
         if (!l) {
-            Ch().FileResult = "Error";
+            Ch().FileResult = kError;
             return;
         }
         l->SetColumns(Ch().DataArgs[0]);
-        Ch().FileResult = "Done";
+        Ch().FileResult = kDone;
     });
 }
 

@@ -6,7 +6,7 @@ namespace cmd {
 
 void ColorEnabled()
 {
-    EnabledShape([](TMainForm& f) { return f.ColorBox1.get(); });
+    EnabledShape(&TMainForm::ColorBox1);
 }
 
 } // namespace cmd

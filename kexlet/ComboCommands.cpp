@@ -2,30 +2,21 @@
 #include "EnabledShape.h"
 #include "RgbText.h"
 
+namespace cmd {
 namespace {
 
-::ComboBox* Combo()
-{
-    TMainForm* form = FormWithWindow();
-    return form ? form->ComboBox1.get() : nullptr;
-}
-
-auto PickCombo = [](TMainForm& f) { return f.ComboBox1.get(); };
-
-Channels& Ch() { return Plugin().channels; }
+constexpr auto kCombo = &TMainForm::ComboBox1;
 
 } // namespace
 
-namespace cmd {
-
 void ComboAdd()
 {
-    if (auto* c = Combo()) c->AddItem(Ch().FileArgs[0]);
+    if (auto* c = Control(kCombo)) c->AddItem(Ch().FileArgs[0]);
 }
 
 void ComboInsert()
 {
-    auto* c = Combo();
+    auto* c = Control(kCombo);
     if (!c) return;
     int index = Ch().DataArgs[0];
     if (index == -1) index = c->Count();
@@ -34,7 +25,7 @@ void ComboInsert()
 
 void ComboDelete()
 {
-    auto* c = Combo();
+    auto* c = Control(kCombo);
     if (!c) return;
     // An index outside the list deletes nothing and is no failure; the repaint follows either way.
     c->DeleteItem(Ch().DataArgs[0]);
@@ -43,56 +34,56 @@ void ComboDelete()
 
 void ComboClear()
 {
-    if (auto* c = Combo()) c->Clear();
+    if (auto* c = Control(kCombo)) c->Clear();
 }
 
 void CItemCount()
 {
-    if (auto* c = Combo()) Ch().DataResult = c->Count();
+    if (auto* c = Control(kCombo)) Ch().DataResult = c->Count();
 }
 
 void ComboGetSel()
 {
-    if (auto* c = Combo()) Ch().FileResult = c->Text();
+    if (auto* c = Control(kCombo)) Ch().FileResult = c->Text();
 }
 
 void ComboText()
 {
-    if (auto* c = Combo()) c->SetEditText(Ch().FileArgs[0]);
+    if (auto* c = Control(kCombo)) c->SetEditText(Ch().FileArgs[0]);
 }
 
 void ComboBColor()
 {
-    auto* c = Combo();
+    auto* c = Control(kCombo);
     if (!c) return;
     if (auto color = ColorFromRgbText(Ch().FileArgs[0])) c->SetBackColor(*color);
 }
 
 void ComboTColor()
 {
-    auto* c = Combo();
+    auto* c = Control(kCombo);
     if (!c) return;
     if (auto color = ColorFromRgbText(Ch().FileArgs[0])) c->SetTextColor(*color);
 }
 
 void ComboSort()
 {
-    EnabledShape(PickCombo, [](::ComboBox& c, bool on) { return c.SetSorted(on); });
+    EnabledShape(kCombo, [](::ComboBox& c, bool on) { return c.SetSorted(on); });
 }
 
-void ComboEnabled() { EnabledShape(PickCombo); }
+void ComboEnabled() { EnabledShape(kCombo); }
 
 void ComboListStyle()
 {
     ReportingError([] {
-        Ch().FileResult = "Done";
-        auto* c = Combo();
+        Ch().FileResult = kDone;
+        auto* c = Control(kCombo);
         auto list = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         if (!c || !list) {
-            Ch().FileResult = "Error";
+            Ch().FileResult = kError;
             return;
         }
-        if (!c->SetDropDownList(*list)) Ch().FileResult = "Error";
+        if (!c->SetDropDownList(*list)) Ch().FileResult = kError;
     });
 }
 

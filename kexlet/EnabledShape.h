@@ -3,19 +3,15 @@
 #pragma once
 
 #include "BooleanText.h"
-#include "MainForm.h"
-#include "Plugin.h"
-#include "PluginForm.h"
+#include "Command.h"
 
-// control picks the control from the form (null when it has none); set gives it the value and
-// answers whether that worked.
-template <class Pick, class Set>
-void EnabledShape(Pick control, Set set)
+// member names the control on the form; set gives it the value and answers whether that worked.
+template <class C, class Set>
+void EnabledShape(std::unique_ptr<C> TMainForm::*member, Set set)
 {
-    TMainForm* form = FormWithWindow();
-    auto* target = form ? control(*form) : nullptr;
+    C* target = cmd::Control(member);
     if (!target) return;
-    auto value = ReadBooleanText(Plugin().channels.FileArgs[0], DecimalSeparator());
+    auto value = ReadBooleanText(cmd::Ch().FileArgs[0], DecimalSeparator());
     bool done = false;
     if (value) {
         try {
@@ -28,10 +24,10 @@ void EnabledShape(Pick control, Set set)
 }
 
 // The property that most members of the shape set: whether the control takes user input.
-template <class Pick>
-void EnabledShape(Pick control)
+template <class C>
+void EnabledShape(std::unique_ptr<C> TMainForm::*member)
 {
-    EnabledShape(control, [](Window& w, bool on) {
+    EnabledShape(member, [](Window& w, bool on) {
         // Setting the present value changes nothing.
         if (w.Enabled() != on) w.SetEnabled(on);
         return true;

@@ -12,7 +12,7 @@ namespace cmd {
 extern "C" {
 #define KX_ENTRY(ordinal, name)
 #define KX_COMMAND(ordinal, name) \
-    void Kx_##name() { Guarded(cmd::name); }
+    void Kx_##name() { Guarded(cmd::name, #name); }
 #include "ExportList.h"
 #undef KX_ENTRY
 #undef KX_COMMAND

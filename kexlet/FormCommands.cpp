@@ -1,6 +1,5 @@
 // The form's own commands: the fourteen selectors, Show, Hide and Color.
-#include "MainForm.h"
-#include "Plugin.h"
+#include "Command.h"
 #include "RgbText.h"
 
 namespace {
@@ -43,7 +42,7 @@ void ShellCombo() { Select(KX_DISPLAY(KXShellCombo)); }
 void GraphDraw()
 {
     ReportingError([] {
-        if (!Select(KX_DISPLAY(Panel1))) Plugin().channels.FileResult = "Error";
+        if (!Select(KX_DISPLAY(Panel1))) Ch().FileResult = kError;
     });
 }
 
@@ -61,7 +60,7 @@ void Color()
 {
     TMainForm* form = MainForm;
     if (!form) return;
-    auto color = ColorFromRgbText(Plugin().channels.FileArgs[0]);
+    auto color = ColorFromRgbText(Ch().FileArgs[0]);
     if (color) form->SetColor(*color);
 }
 

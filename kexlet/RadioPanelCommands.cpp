@@ -2,82 +2,61 @@
 #include "EnabledShape.h"
 #include "RgbText.h"
 
+namespace cmd {
 namespace {
 
-RadioGroup* Radio()
-{
-    TMainForm* form = FormWithWindow();
-    return form ? form->RadioGroup1.get() : nullptr;
-}
-
-Channels& Ch() { return Plugin().channels; }
-
-// The guarded shape: "Done" after the change, "Error" when anything fails, the panel then unchanged.
-template <class Body>
-void DoneOrError(Body body)
-{
-    ReportingError([&] {
-        auto* p = Radio();
-        if (!p || !body(*p)) {
-            Ch().FileResult = "Error";
-            return;
-        }
-        Ch().FileResult = "Done";
-    });
-}
+constexpr auto kRadio = &TMainForm::RadioGroup1;
 
 } // namespace
 
-namespace cmd {
-
 void RadioAdd()
 {
-    if (auto* p = Radio()) p->Add(Ch().FileArgs[0]);
+    if (auto* p = Control(kRadio)) p->Add(Ch().FileArgs[0]);
 }
 
 void RadioInsert()
 {
-    DoneOrError([](RadioGroup& p) { return p.Insert(Ch().DataArgs[0], Ch().FileArgs[0]); });
+    DoneOrError(kRadio, [](RadioGroup& p) { return p.Insert(Ch().DataArgs[0], Ch().FileArgs[0]); });
 }
 
 void RadioDelete()
 {
-    DoneOrError([](RadioGroup& p) { return p.Delete(Ch().DataArgs[0]); });
+    DoneOrError(kRadio, [](RadioGroup& p) { return p.Delete(Ch().DataArgs[0]); });
 }
 
 void RadioClear()
 {
-    auto* p = Radio();
+    auto* p = Control(kRadio);
     if (!p) return;
     try {
         p->Clear();
-        Ch().FileResult = "Done";
+        Ch().FileResult = kDone;
     } catch (...) {
         p->Repaint();
-        Ch().FileResult = "Error";
+        Ch().FileResult = kError;
     }
 }
 
 void RadioCount()
 {
-    auto* p = Radio();
+    auto* p = Control(kRadio);
     if (!p) {
         // The failure shows in the number alone; FileResult keeps its value.
         Ch().DataResult = -1;
         return;
     }
     Ch().DataResult = p->Count();
-    Ch().FileResult = "Done";
+    Ch().FileResult = kDone;
 }
 
 void RadioPanelCaption()
 {
-    if (auto* p = Radio()) p->SetCaption(Ch().FileArgs[0]);
+    if (auto* p = Control(kRadio)) p->SetCaption(Ch().FileArgs[0]);
 }
 
 void RadioColumns()
 {
-    DoneOrError([](RadioGroup& p) {
+    DoneOrError(kRadio, [](RadioGroup& p) {
         p.SetColumns(Ch().DataArgs[0]);
         return true;
     });
@@ -85,7 +64,7 @@ void RadioColumns()
 
 void RadioBColor()
 {
-    DoneOrError([](RadioGroup& p) {
+    DoneOrError(kRadio, [](RadioGroup& p) {
         auto color = ColorFromRgbText(Ch().FileArgs[0]);
         if (!color) return false;
         p.SetColor(*color);
@@ -95,7 +74,7 @@ void RadioBColor()
 
 void RadioEnabled()
 {
-    DoneOrError([](RadioGroup& p) {
+    DoneOrError(kRadio, [](RadioGroup& p) {
         int index = Ch().DataArgs[0];
         auto on = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         return p.ValidIndex(index) && on && p.SetButtonEnabled(index, *on);
@@ -104,8 +83,8 @@ void RadioEnabled()
 
 void RadioChecked()
 {
-    // Checking an unchecked button raises the panel's event here, so its line goes before "Done".
-    DoneOrError([](RadioGroup& p) {
+    // Checking an unchecked button raises the panel's event here, so its line goes before kDone.
+    DoneOrError(kRadio, [](RadioGroup& p) {
         int index = Ch().DataArgs[0];
         auto on = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         return p.ValidIndex(index) && on && p.SetChecked(index, *on);
@@ -115,10 +94,10 @@ void RadioChecked()
 void RadioGetCheck()
 {
     ReportingError([] {
-        auto* p = Radio();
+        auto* p = Control(kRadio);
         int index = Ch().DataArgs[0];
         if (!p || !p->ValidIndex(index)) {
-            Ch().FileResult = "Error";
+            Ch().FileResult = kError;
             return;
         }
         Ch().FileResult = p->Checked(index) ? "True" : "False";
@@ -127,7 +106,7 @@ void RadioGetCheck()
 
 void RadioPanelEnabled()
 {
-    EnabledShape([](TMainForm& f) { return f.RadioGroup1.get(); });
+    EnabledShape(kRadio);
 }
 
 } // namespace cmd

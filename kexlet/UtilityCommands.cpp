@@ -1,5 +1,5 @@
 // Utility commands that touch no control: RGBHEX, Beep, ReverseString, AppDir.
-#include "Plugin.h"
+#include "Command.h"
 #include "RgbText.h"
 
 #include <algorithm>
@@ -9,21 +9,21 @@ namespace cmd {
 void RGBHEX()
 {
     ReportingError([] {
-        auto& ch = Plugin().channels;
+        auto& ch = Ch();
         auto hex = RgbTextToHex(ch.FileArgs[0]);
-        ch.FileResult = hex ? *hex : "Error";
+        ch.FileResult = hex ? *hex : kError;
     });
 }
 
 void Beep()
 {
-    ReportingError([] { Plugin().channels.FileResult = MessageBeep(0) ? "Done" : "Error"; });
+    ReportingError([] { Ch().FileResult = MessageBeep(0) ? kDone : kError; });
 }
 
 void ReverseString()
 {
     ReportingError([] {
-        auto& ch = Plugin().channels;
+        auto& ch = Ch();
         std::string reversed(ch.FileArgs[0].rbegin(), ch.FileArgs[0].rend());
         ch.FileResult = std::move(reversed);
     });
@@ -33,7 +33,7 @@ void AppDir()
 {
     ReportingError([] {
         const char* line = GetCommandLineA();
-        Plugin().channels.FileResult = line ? line : "Error";
+        Ch().FileResult = line ? line : kError;
     });
 }
 

@@ -12,7 +12,7 @@ namespace cmd {
 extern "C" {
 #define QP_ENTRY(ordinal, name)
 #define QP_COMMAND(ordinal, name) \
-    void Qp_##name() { Guarded(cmd::name); }
+    void Qp_##name() { Guarded(cmd::name, #name); }
 #include "ExportList.h"
 #undef QP_ENTRY
 #undef QP_COMMAND

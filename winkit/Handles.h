@@ -1,6 +1,8 @@
 // Move-only owners for GDI objects and kernel handles, and scope guards that undo what they did.
 #pragma once
 
+#include "Trace.h"
+
 #include <windows.h>
 
 #include <utility>
@@ -9,7 +11,11 @@ template <class H, auto Release>
 class Unique {
 public:
     Unique() = default;
-    explicit Unique(H h) : h_(h) {}
+    // Owning what a creation call returned: a null one is a failed creation, traced in debug builds.
+    explicit Unique(H h) : h_(h)
+    {
+        if (h_ == H{}) TraceFailure("handle or GDI object creation failed");
+    }
     Unique(const Unique&) = delete;
     Unique& operator=(const Unique&) = delete;
     Unique(Unique&& other) noexcept : h_(std::exchange(other.h_, H{})) {}

@@ -3,6 +3,7 @@
 
 #include "Guard.h"
 #include "Module.h"
+#include "Trace.h"
 
 #include <vector>
 
@@ -27,6 +28,7 @@ bool Window::CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND p
     HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
     HWND hwnd = CreateWindowExA(exStyle, className, text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                 parent, menu, ModuleInstance(), this);
+    if (!hwnd) TraceFailure("CreateWindowEx failed", className);
     return hwnd != nullptr;
 }
 
@@ -36,7 +38,10 @@ bool Window::CreateStock(const char* className, DWORD style, DWORD exStyle, HWND
     HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
     HWND hwnd = CreateWindowExA(exStyle, className, text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                 parent, menu, ModuleInstance(), nullptr);
-    if (!hwnd) return false;
+    if (!hwnd) {
+        TraceFailure("CreateWindowEx failed", className);
+        return false;
+    }
     Attach(hwnd);
     // The control's procedure is replaced directly, with the object in GWLP_USERDATA (which stock
     // controls leave to the application). Wine's SetWindowSubclass looks up window properties in the

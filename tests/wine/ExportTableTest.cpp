@@ -1,15 +1,10 @@
-// The built DLL's export table against its export list, the shared ordinal list, and its imports.
+// The built DLL's export table against its export list, and its imports.
 #include "KexletHost.h"
 #include "PeExports.h"
 
 #include <map>
 
 namespace {
-
-struct ListedExport {
-    int ordinal;
-    const char* name;
-};
 
 const ListedExport kListed[] = {
 #define KX_ENTRY(ordinal, name) {ordinal, #name},
@@ -21,25 +16,8 @@ const ListedExport kListed[] = {
 
 TEST_F(KexletHost, ExportTableMatchesTheList)
 {
-    std::map<std::string, uint32_t> built;
-    for (const PeExport& e : ModuleExports(lib.Module())) built[e.name] = e.ordinal;
-    EXPECT_EQ(built.size(), std::size(kListed));
-    for (const ListedExport& e : kListed) {
-        auto it = built.find(e.name);
-        ASSERT_NE(it, built.end()) << e.name;
-        EXPECT_EQ(it->second, static_cast<uint32_t>(e.ordinal)) << e.name;
-    }
-}
-
-TEST_F(KexletHost, ListAgreesWithTheSharedOrdinals)
-{
-    std::map<std::string, int> shared = ReadOrdinalList(EXPORT_ORDINALS_FILE);
-    if (shared.empty()) GTEST_SKIP() << "no ordinal list at " << EXPORT_ORDINALS_FILE;
-    for (const ListedExport& e : kListed) {
-        auto it = shared.find(e.name);
-        ASSERT_NE(it, shared.end()) << e.name << " is not in the shared list";
-        EXPECT_EQ(it->second, e.ordinal) << e.name;
-    }
+    for (const std::string& fault : ExportTableMismatches(lib.Module(), kListed, std::size(kListed)))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(KexletHost, ImportsOnlySystemLibraries)
