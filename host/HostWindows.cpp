@@ -84,7 +84,7 @@ LRESULT CALLBACK HostWindows::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
 LRESULT HostWindows::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case kScriptMessage: {
+    case ScriptMessage: {
         ScriptLine line;
         line.target = hwnd;
         line.wParam = wParam;

@@ -2,13 +2,13 @@
 // Both record every script message and can run the project's script meanwhile.
 #pragma once
 
+#include "HostProtocol.h"
+
 #include <windows.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-constexpr UINT kScriptMessage = 0x8C7;
 
 struct ScriptLine {
     HWND target = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Channels.h"
+#include "HostProtocol.h"
 #include "ScriptLines.h"
 
 #include <windows.h>
@@ -20,8 +21,6 @@ PluginState& Plugin();
 // The user's decimal separator, read once when the library is loaded.
 char DecimalSeparator();
 
-// Window message by which the host runs a line of its script language.
-constexpr UINT ScriptMessage = 0x8C7;
 
 // Sends one script line to the host window and returns once the host has handled it. The line is
 // held in a copy for the call, since the host's script may call back into the plug-in meanwhile.

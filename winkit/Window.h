@@ -39,7 +39,7 @@ public:
     // The widget object of a window made by this layer, or nullptr.
     static Window* FromHandle(HWND hwnd);
 
-    // A parent calls this for WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM and WM_CTLCOLOR*,
+    // A parent calls this for WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR*,
     // so the child's own object answers its notifications. Gives true when the child handled it.
     static bool Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

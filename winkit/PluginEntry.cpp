@@ -1,6 +1,7 @@
-// Library entry: keeps the instance handle; on unload ends what would outlive the code.
+// The library entry of both plug-ins: keeps the instance handle; on unload ends what would outlive the code.
+#include "PluginEntry.h"
+
 #include "Guard.h"
-#include "MainForm.h"
 #include "Module.h"
 #include "WindowClass.h"
 
@@ -13,8 +14,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
         DisableThreadLibraryCalls(instance);
     } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
         // FreeLibrary while the process goes on: no window or timer of ours may call into unloaded code.
+        // At process exit (reserved set) the windows die with the process.
         Guarded([] {
-            DestroyFormsOnUnload();
+            EndPluginOnUnload();
             UnregisterWindowClasses();
         });
     }

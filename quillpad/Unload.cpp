@@ -1,0 +1,5 @@
+// What quillpad ends when the library is freed.
+#include "MainForm.h"
+#include "PluginEntry.h"
+
+void EndPluginOnUnload() { DestroyFormsOnUnload(); }
