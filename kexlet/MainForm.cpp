@@ -80,7 +80,7 @@ bool TMainForm::Create(HWND parent)
     font_ = PixelFont("MS Sans Serif", 11);
     CreateComponents();
     BindEvents();
-    return true;
+    return componentsMade_;
 }
 
 template <class T, class... Args>
@@ -88,7 +88,9 @@ T& TMainForm::Make(std::unique_ptr<T>& component, HWND parent, const RECT& bound
                    Args&&... args)
 {
     component = std::make_unique<T>();
-    component->Create(parent, bounds, id, std::forward<Args>(args)...);
+    // A component without its window would leave its commands nothing to work on: the form counts as
+    // not made, and the host keeps its previous form.
+    if (!component->Create(parent, bounds, id, std::forward<Args>(args)...)) componentsMade_ = false;
     if (geometry == Geometry::Fill) Children().AlignToClient(*component);
     if (geometry == Geometry::FourSides) Children().Anchor(*component, bounds, Anchors::AllSides());
     Created(component);
@@ -239,6 +241,8 @@ void TMainForm::BindEvents()
     ListView1->OnSelectItem = bind(&TMainForm::ListView1SelectItem);
 }
 
+// The handlers read their control on the form that MainForm holds, not on this one: with two forms an
+// older form's event reports the newest form's value, as the host's scripts have always seen it.
 void TMainForm::ComboBox1Select()
 {
     TMainForm* form = MainForm;

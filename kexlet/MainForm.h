@@ -109,6 +109,7 @@ private:
 
     Font font_;
     bool placed_ = false;
+    bool componentsMade_ = true;
     int busy_ = 0;
     std::vector<std::function<void()>> freeSteps_;
     // Components whose windows are gone; their objects go with the form, after its last message.

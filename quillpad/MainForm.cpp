@@ -55,13 +55,14 @@ bool TfrmMain::Create(HWND parent)
     DWORD style = (parent ? WS_CHILD : WS_POPUP) | WS_CLIPCHILDREN;
     if (!CreateOwn(kFormClass, style, 0, parent, RECT{194, 122, 194 + 300, 122 + 24}, "Quillpad PlugIn")) return false;
 
+    // Without any of its three windows the form is not made, and the host keeps its previous form.
     Button1 = std::make_unique<PushButton>();
-    Button1->Create(Handle(), RECT{104, 184, 104, 184}, kButton1Id, "Button1");
+    if (!Button1->Create(Handle(), RECT{104, 184, 104, 184}, kButton1Id, "Button1")) return false;
     Memo1 = std::make_unique<Memo>();
-    Memo1->Create(Handle(), RECT{0, 0, 300, 24}, kMemo1Id);
+    if (!Memo1->Create(Handle(), RECT{0, 0, 300, 24}, kMemo1Id)) return false;
     Memo1->OnKeyPress = [this](char& key) { Memo1KeyPress(key); };
     MaskEdit1 = std::make_unique<MaskEdit>();
-    MaskEdit1->Create(Handle(), RECT{0, 0, 305, 24}, kMaskEdit1Id, '*');
+    if (!MaskEdit1->Create(Handle(), RECT{0, 0, 305, 24}, kMaskEdit1Id, '*')) return false;
     LOGFONTA font = FormFont();
     Memo1->AssignFont(font, kSystemColorFlag | COLOR_WINDOWTEXT);
     MaskEdit1->AssignFont(font, kSystemColorFlag | COLOR_WINDOWTEXT);
