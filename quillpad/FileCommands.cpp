@@ -34,6 +34,15 @@ std::optional<std::string> ReadWholeFile(const std::string& name)
     return bytes;
 }
 
+// The memo's text read straight into the string that is saved: a text of megabytes is copied once.
+std::string TextOf(HWND edit)
+{
+    int length = GetWindowTextLengthA(edit);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
+    return text;
+}
+
 } // namespace
 
 namespace cmd {
@@ -45,7 +54,7 @@ void SaveToFile()
     if (name.empty() || !memo) return;
     // The text's bytes exactly, through a temporary file beside the target: a failed save leaves the
     // previous file as it was instead of a truncated one.
-    std::string text = memo->Text();
+    std::string text = TextOf(memo->Handle());
     winkit::SaveFileReplacing(name, text.data(), text.size());
 }
 
@@ -60,7 +69,7 @@ void LoadFromFile()
     bytes.reset();
     // The same text again changes nothing (no undo step, no caret move); the length answers most cases.
     auto length = static_cast<size_t>(SendMessageA(memo->Handle(), WM_GETTEXTLENGTH, 0, 0));
-    if (length == text.size() && memo->Text() == text) return;
+    if (length == text.size() && TextOf(memo->Handle()) == text) return;
     memo->SetText(text);
 }
 
