@@ -3,6 +3,7 @@
 // CR LF text into a twin edit box of the same size, style and font; one CreateFile and WriteFile of
 // the same bytes (and, for reference, the reading of the memo's text and a flush, which the command
 // needs as well). Prints each and their ratio. Argument: the text size in MB (4).
+#include "BenchClock.h"
 #include "HostWindows.h"
 #include "FileSave.h"
 #include "PluginLibrary.h"
@@ -19,18 +20,6 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr int kRounds = 3;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 std::string ProgramFolder()
 {

@@ -1,6 +1,7 @@
 // Every export of quillpad.dll with its ordinal. The .def file and the export wrappers are both made
 // from these lines, so add a command here and nowhere else.
-//   QP_ENTRY(ordinal, Name):   a host entry point with arguments, written out in HostInterface.cpp.
+//   QP_ENTRY(ordinal, Name):   an export with arguments, written out by hand (HostInterface.cpp for the host
+//                              entry points, PluginWizardFunctions.cpp for the description records).
 //   QP_COMMAND(ordinal, Name): a parameterless command; its body is cmd::Name, run inside the guard.
 // No include guard: the includer defines both macros first.
 QP_ENTRY(1, GetCommandDescription)
