@@ -1,12 +1,26 @@
 // Every export of quillpad.dll with its ordinal. The .def file and the export wrappers are both made
 // from these lines, so add a command here and nowhere else.
-//   QP_ENTRY(ordinal, Name):   a host entry point with arguments, written out in HostInterface.cpp.
+//   QP_ENTRY(ordinal, Name):   an export with arguments, written out by hand (HostInterface.cpp for the host
+//                              entry points, PluginWizardFunctions.cpp for the description records).
 //   QP_COMMAND(ordinal, Name): a parameterless command; its body is cmd::Name, run inside the guard.
 // No include guard: the includer defines both macros first.
+QP_ENTRY(1, GetCommandDescription)
+QP_ENTRY(2, GetGroupDescription)
+QP_ENTRY(3, GetPluginDescription)
+QP_COMMAND(4, FocusQuillpad)
+QP_COMMAND(5, ClipCut)
+QP_COMMAND(6, ClipPaste)
+QP_COMMAND(7, ClipCopy)
+QP_COMMAND(8, SelectAll)
+QP_COMMAND(9, Undo)
+QP_COMMAND(10, SetCaretPos)
+QP_COMMAND(11, LoadFromFile)
+QP_COMMAND(12, SaveToFile)
 QP_COMMAND(13, ShowFontBox)
 QP_COMMAND(14, ShowColorBox)
 QP_COMMAND(15, ColorOutput)
 QP_COMMAND(16, CharLimit)
+QP_COMMAND(17, FileDel)
 QP_COMMAND(18, WordWrap)
 QP_COMMAND(19, PressReturn)
 QP_COMMAND(20, ScrollStyle)

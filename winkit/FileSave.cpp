@@ -40,9 +40,15 @@ bool WriteAll(HANDLE file, const void* data, size_t size)
 }
 
 // An existing target must be one that could be overwritten in place: not read-only, not a folder, not
-// held open without write sharing. The rename alone does not refuse all of these under every system.
+// held open without write sharing. The rename alone does not refuse all of these under every system,
+// and Wine run by root opens a read-only file for writing, so the attributes are asked first.
 bool TargetWritable(const std::string& path)
 {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        return false;
+    }
     KernelHandle probe(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     if (probe) return true;
