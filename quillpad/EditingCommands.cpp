@@ -1,15 +1,14 @@
 // The caret, editing and clipboard commands: SetCaretPos, FocusQuillpad, Undo, SelectAll, ClipCopy,
 // ClipCut and ClipPaste. All act on the memo, also while the password box shows in its place.
 #include "CaretText.h"
-#include "MainForm.h"
-#include "PluginApi.h"
+#include "Command.h"
 
 namespace {
 
 HWND MemoWindow()
 {
-    Memo* memo = frmMain ? frmMain->Memo1.get() : nullptr;
-    return memo && memo->Exists() ? memo->Handle() : nullptr;
+    Memo* memo = TheMemo();
+    return memo ? memo->Handle() : nullptr;
 }
 
 // The edit control does its own work: the clipboard commands open, fill and close the clipboard in
@@ -41,7 +40,7 @@ namespace cmd {
 void SetCaretPos()
 {
     quill::CaretPlace place = quill::ReadCaretText(Api().FileValue);
-    if (!frmMain || !FocusControl(frmMain->Memo1.get())) return;
+    if (!FocusControl(TheMemo())) return;
     HWND memo = MemoWindow();
     // A line the memo does not have starts at -1, so the caret goes to column - 1.
     LRESULT lineStart = SendMessageA(memo, EM_LINEINDEX, place.lineIndex, 0);
@@ -53,7 +52,7 @@ void SetCaretPos()
 
 void FocusQuillpad()
 {
-    if (frmMain) FocusControl(frmMain->Memo1.get());
+    FocusControl(TheMemo());
 }
 
 void Undo() { SendToMemo(WM_UNDO); }

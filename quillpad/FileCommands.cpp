@@ -1,16 +1,13 @@
 // The file commands: SaveToFile, LoadFromFile and FileDel.
+#include "Command.h"
 #include "FileSave.h"
 #include "Handles.h"
 #include "LineBreaks.h"
-#include "MainForm.h"
-#include "PluginApi.h"
 
 #include <optional>
 #include <string>
 
 namespace {
-
-Memo* TheMemo() { return frmMain && frmMain->Memo1 && frmMain->Memo1->Exists() ? frmMain->Memo1.get() : nullptr; }
 
 // The whole file, opened for reading while others may read it but not write it.
 std::optional<std::string> ReadWholeFile(const std::string& name)

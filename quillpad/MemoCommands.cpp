@@ -1,13 +1,10 @@
 // The memo's text, font and colour commands, and ColorOutput.
+#include "Command.h"
 #include "EditCommands.h"
-#include "MainForm.h"
-#include "PluginApi.h"
 
 #include <string>
 
 namespace {
-
-Memo* TheMemo() { return frmMain ? frmMain->Memo1.get() : nullptr; }
 
 // The edit control's own case mapping of the ANSI code page (accented letters included).
 template <class Mapping>

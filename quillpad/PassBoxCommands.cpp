@@ -1,11 +1,8 @@
 // The password box commands: showing it in the memo's place, its mask character, text, font and colours.
+#include "Command.h"
 #include "EditCommands.h"
-#include "MainForm.h"
-#include "PluginApi.h"
 
 namespace {
-
-MaskEdit* ThePassBox() { return frmMain ? frmMain->MaskEdit1.get() : nullptr; }
 
 // Both boxes are set every time, whatever showed before.
 void ShowPassBox(bool passBox)
