@@ -1,6 +1,7 @@
 // The plug-in's form TfrmMain, its message handling and end, and its event handlers.
 #include "MainForm.h"
 
+#include "ComponentIds.h"
 #include "PluginApi.h"
 #include "WindowClass.h"
 
@@ -17,10 +18,6 @@ HandlerParse LastHandlerParse;
 
 namespace {
 
-const char kFormClass[] = "QuillpadForm";
-constexpr UINT kButton1Id = 1;
-constexpr UINT kMemo1Id = 2;
-constexpr UINT kMaskEdit1Id = 3;
 constexpr UINT_PTR kTimer1Id = 1;
 constexpr UINT kTimer1Interval = 20;
 

@@ -1,6 +1,7 @@
 // Test fixture: a fresh quillpad.dll in the stand-in host, driven by export name as MMB drives it.
 #pragma once
 
+#include "ComponentIds.h"
 #include "HostWindows.h"
 #include "Input.h"
 #include "PluginLibrary.h"
@@ -11,10 +12,6 @@
 
 class QuillHost : public ::testing::Test {
 protected:
-    static constexpr int kButton1Id = 1;
-    static constexpr int kMemo1Id = 2;
-    static constexpr int kMaskEdit1Id = 3;
-
     void SetUp() override { ASSERT_TRUE(lib.Load()) << "quillpad.dll not found beside the test"; }
     void TearDown() override
     {
@@ -54,7 +51,7 @@ protected:
     }
     bool FocusReturnsTo(HWND hwnd) { return PumpUntil([hwnd] { return GetFocus() == hwnd; }); }
 
-    HWND Form() const { return FindWindowExA(windows.Top(), nullptr, "QuillpadForm", nullptr); }
+    HWND Form() const { return FindWindowExA(windows.Top(), nullptr, kFormClass, nullptr); }
     HWND Button1() const { return GetDlgItem(Form(), kButton1Id); }
     HWND Memo1() const { return GetDlgItem(Form(), kMemo1Id); }
     HWND MaskEdit1() const { return GetDlgItem(Form(), kMaskEdit1Id); }
