@@ -73,6 +73,61 @@ TEST_F(KexletListView, RowTextsSplitIntoCaptionAndSubItems)
     EXPECT_EQ(Data("LVItemCount"), row + 1);
 }
 
+// WM_PAINT messages that reach one window, sent or taken from the queue.
+struct PaintSpy {
+    static inline HWND target = nullptr;
+    static inline int paints = 0;
+    static LRESULT CALLBACK Sent(int code, WPARAM w, LPARAM l)
+    {
+        auto* m = reinterpret_cast<const CWPSTRUCT*>(l);
+        if (code == HC_ACTION && m->hwnd == target && m->message == WM_PAINT) ++paints;
+        return CallNextHookEx(nullptr, code, w, l);
+    }
+    static LRESULT CALLBACK Taken(int code, WPARAM w, LPARAM l)
+    {
+        auto* m = reinterpret_cast<const MSG*>(l);
+        if (code == HC_ACTION && w == PM_REMOVE && m->hwnd == target && m->message == WM_PAINT) ++paints;
+        return CallNextHookEx(nullptr, code, w, l);
+    }
+};
+
+TEST_F(KexletListView, AFillOfTheShownListPaintsOnceWhenTheLoopRuns)
+{
+    AddColumns(3);
+    HostWindows::Pump(50);
+    PaintSpy::target = View();
+    PaintSpy::paints = 0;
+    // A shown list view draws its scroll bar anew for every row it takes in (Wine: some 20 ms a row);
+    // while the fill holds the redraw the bar waits for the loop too.
+    auto scrollRange = [this] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        GetScrollInfo(View(), SB_VERT, &info);
+        return info.nMax;
+    };
+    int rangeBefore = scrollRange();
+    HHOOK sent = SetWindowsHookExA(WH_CALLWNDPROC, PaintSpy::Sent, nullptr, GetCurrentThreadId());
+    HHOOK taken = SetWindowsHookExA(WH_GETMESSAGE, PaintSpy::Taken, nullptr, GetCurrentThreadId());
+    for (int i = 0; i < 300; ++i) {
+        lib.SetFile(("row " + std::to_string(i) + ",a,b").c_str());
+        lib.SetFile(",");
+        lib.SetData(0);
+        lib.Command("LVAddVal");
+    }
+    int duringFill = PaintSpy::paints;
+    int rangeDuringFill = scrollRange();
+    HostWindows::Pump(50);
+    int afterLoop = PaintSpy::paints;
+    UnhookWindowsHookEx(sent);
+    UnhookWindowsHookEx(taken);
+    EXPECT_EQ(duringFill, 0);
+    EXPECT_EQ(afterLoop, 1);
+    EXPECT_EQ(rangeDuringFill, rangeBefore);
+    EXPECT_GT(scrollRange(), rangeBefore);
+    EXPECT_EQ(Shown(299, 0), "row 299");
+}
+
 TEST_F(KexletListView, CellsAreAddressedByRowAndColumnAndNeverAdded)
 {
     AddColumns(2);
