@@ -8,8 +8,7 @@
 // Both fills hold the list's redraw until the message loop runs (see AddRaw).
 // Argument: the number of rows (10000).
 #include "ComponentIds.h"
-#include "HostWindows.h"
-#include "PluginLibrary.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -24,18 +23,6 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr int kColumns = 24;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 struct Rows {
     std::vector<std::string> texts;               // row texts with comma separators
@@ -61,14 +48,6 @@ Rows MakeRows(int count, int fields)
         rows.cells.push_back(cells);
     }
     return rows;
-}
-
-void Report(const char* what, int count, double commands, const char* rawName, double raw)
-{
-    std::printf("%s: %d rows\n", what, count);
-    std::printf("  through the exports: %8.2f us per row\n", commands / count * 1e6);
-    std::printf("  raw %-16s %8.2f us per row\n", (std::string(rawName) + ":").c_str(), raw / count * 1e6);
-    std::printf("  ratio:               %8.2f\n", raw > 0 ? commands / raw : 0.0);
 }
 
 // The pending paint is part of the cost on both sides: one pump after the last row.
@@ -148,14 +127,7 @@ int main(int argc, char** argv)
 
     HostWindows windows;
     PluginLibrary lib("kexlet.dll");
-    if (!lib.Load()) {
-        std::fprintf(stderr, "kexlet.dll not found\n");
-        return 1;
-    }
-    lib.SetParentWindow(windows.Top());
-    lib.Draw(10, 10, kWidth, kHeight);
-    lib.Command("ListView");
-    lib.Command("Show");
+    if (!ShowKexletControl(lib, windows, "ListView", kWidth, kHeight)) return 1;
     for (int c = 0; c < kColumns; ++c) {
         lib.SetFile(("Column " + std::to_string(c)).c_str());
         lib.SetData(60);
@@ -175,8 +147,8 @@ int main(int argc, char** argv)
         SendMessageA(view, LVM_DELETEALLITEMS, 0, 0);
         HostWindows::Pump(0);
         double commands = AddThroughCommands(lib, rows);
-        std::string what = "LVAddVal of " + std::to_string(fields) + " fields";
-        Report(what.c_str(), count, commands, fields >= 14 ? "LVM_INSERTITEM" : "INSERT+23 SETTEXT", raw);
+        ReportRatio("LVAddVal of " + std::to_string(fields) + " fields", count, "row", commands,
+                    fields >= 14 ? "LVM_INSERTITEM" : "INSERT+23 SETTEXT", raw);
 
         if (fields < 14) {
             size_t viaCommands = 0, viaRaw = 0;
@@ -185,7 +157,7 @@ int main(int argc, char** argv)
             AddRaw(view, rows);
             double readRaw = ReadRaw(view, count, viaRaw);
             SendMessageA(view, LVM_DELETEALLITEMS, 0, 0);
-            Report("LVGetCell", count, read, "LVM_GETITEMTEXT", readRaw);
+            ReportRatio("LVGetCell", count, "row", read, "LVM_GETITEMTEXT", readRaw);
             if (viaCommands != viaRaw) std::printf("  (the two reads differ: %zu and %zu bytes)\n", viaCommands, viaRaw);
         }
         lib.Command("LVClear");

@@ -311,12 +311,6 @@ void ListView::Repaint()
     Window::Repaint();
 }
 
-const std::string* ListView::DisplayText(int row, int subItem) const
-{
-    // The control asks by column place: place 0 is the caption, place k sub-item k-1.
-    return Cell(row, subItem <= 0 ? 0 : subItem);
-}
-
 LRESULT ListView::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kResumeRedrawMessage) {
@@ -331,10 +325,11 @@ bool ListView::OnReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result)
     if (msg != WM_NOTIFY) return false;
     auto header = reinterpret_cast<const NMHDR*>(lParam);
     switch (header->code) {
+    // The control asks for a cell by its column's place, which is what Cell takes.
     case LVN_GETDISPINFOA: {
         auto& item = reinterpret_cast<NMLVDISPINFOA*>(lParam)->item;
         if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-            const std::string* text = DisplayText(item.iItem, item.iSubItem);
+            const std::string* text = Cell(item.iItem, item.iSubItem);
             lstrcpynA(item.pszText, text ? text->c_str() : "", item.cchTextMax);
         }
         result = 0;
@@ -343,7 +338,7 @@ bool ListView::OnReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result)
     case LVN_GETDISPINFOW: {
         auto& item = reinterpret_cast<NMLVDISPINFOW*>(lParam)->item;
         if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-            const std::string* text = DisplayText(item.iItem, item.iSubItem);
+            const std::string* text = Cell(item.iItem, item.iSubItem);
             item.pszText[0] = L'\0';
             if (text && !MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, item.pszText, item.cchTextMax))
                 item.pszText[item.cchTextMax - 1] = L'\0';

@@ -103,7 +103,6 @@ private:
     static int CALLBACK CompareOrder(LPARAM a, LPARAM b, LPARAM);
     void HoldRedraw();
     void ResumeRedraw();
-    const std::string* DisplayText(int row, int subItem) const;
 
     std::vector<std::unique_ptr<Row>> rows_;  // in the order shown
     bool checkboxes_ = false;
