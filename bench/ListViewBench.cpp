@@ -5,7 +5,8 @@
 //   LVAddVal of 13 fields: caption and 23 sub-items, so the raw side is LVM_INSERTITEM and 23
 //   LVM_SETITEMTEXT.
 //   LVGetCell (SetData, SetData, LVGetCell, GetFile) against LVM_GETITEMTEXT of rows stored raw.
-// Both fills hold the list's redraw until the message loop runs (see AddRaw).
+// Both fills hold the list's redraw until the message loop runs (see AddRaw); each side's better of two
+// rounds counts.
 // Argument: the number of rows (10000).
 #include "ComponentIds.h"
 #include "BenchSupport.h"
@@ -13,6 +14,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -143,10 +145,19 @@ int main(int argc, char** argv)
 
     for (int fields : {24, 13}) {
         Rows rows = MakeRows(count, fields);
-        double raw = AddRaw(view, rows);
-        SendMessageA(view, LVM_DELETEALLITEMS, 0, 0);
-        HostWindows::Pump(0);
-        double commands = AddThroughCommands(lib, rows);
+        // The better of two rounds on each side, taken in turn, so a busy moment of the machine does not
+        // decide the ratio. The rows of the last round through the commands stay for the reads.
+        double raw = 0, commands = 0;
+        for (int round = 0; round < 2; ++round) {
+            lib.Command("LVClear");
+            HostWindows::Pump(0);
+            double r = AddRaw(view, rows);
+            SendMessageA(view, LVM_DELETEALLITEMS, 0, 0);
+            HostWindows::Pump(0);
+            double c = AddThroughCommands(lib, rows);
+            raw = round ? std::min(raw, r) : r;
+            commands = round ? std::min(commands, c) : c;
+        }
         ReportRatio("LVAddVal of " + std::to_string(fields) + " fields", count, "row", commands,
                     fields >= 14 ? "LVM_INSERTITEM" : "INSERT+23 SETTEXT", raw);
 
