@@ -3,9 +3,7 @@
 // the same size in the same host window. Prints both and their ratio, measured in one run.
 // Arguments: the number of items for the drop-down list (20000) and for the check list (2000; a shown
 // list box under Wine redraws its scroll bar for every raw LB_ADDSTRING, about 9 ms an item).
-#include "BenchClock.h"
-#include "HostWindows.h"
-#include "PluginLibrary.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -75,22 +73,12 @@ int main(int argc, char** argv)
         // A fresh plug-in and host window for each list, shown as a project shows it.
         HostWindows windows;
         PluginLibrary lib("kexlet.dll");
-        if (!lib.Load()) {
-            std::fprintf(stderr, "kexlet.dll not found\n");
-            return 1;
-        }
-        lib.SetParentWindow(windows.Top());
-        lib.Draw(10, 10, kWidth, kHeight);
-        lib.Command(f.selector);
-        lib.Command("Show");
+        if (!ShowKexletControl(lib, windows, f.selector, kWidth, kHeight)) return 1;
         HostWindows::Pump(50);
 
         double viaCommands = TimeCommands(lib, f, texts);
         double raw = TimeRaw(windows.Top(), f, texts);
-        std::printf("%s: %d items\n", f.command, items);
-        std::printf("  through the exports: %8.2f us per item\n", viaCommands / items * 1e6);
-        std::printf("  raw %-16s %8.2f us per item\n", (std::string(f.rawName) + ":").c_str(), raw / items * 1e6);
-        std::printf("  ratio:               %8.2f\n", raw > 0 ? viaCommands / raw : 0.0);
+        ReportRatio(f.command, items, "item", viaCommands, f.rawName, raw);
         if (!lib.Problems().empty()) ++failures;
         windows.DestroyTop();
         HostWindows::Pump(0);

@@ -3,7 +3,7 @@
 // CR LF text into a twin edit box of the same size, style and font; one CreateFile and WriteFile of
 // the same bytes (and, for reference, the reading of the memo's text and a flush, which the command
 // needs as well). Prints each and their ratio. Argument: the text size in MB (4).
-#include "BenchClock.h"
+#include "BenchSupport.h"
 #include "HostWindows.h"
 #include "FileSave.h"
 #include "PluginLibrary.h"

@@ -13,7 +13,18 @@ bool Image::Create(HWND parent, const RECT& bounds, UINT id)
 
 void Image::SetPicture(Bitmap picture)
 {
-    picture_ = std::move(picture);
+    ::Picture p;
+    p.kind = picture ? PictureKind::Bitmap : PictureKind::Unknown;
+    p.bitmap = std::move(picture);
+    SetPicture(std::move(p));
+}
+
+void Image::SetPicture(::Picture picture)
+{
+    kind_ = picture.kind;
+    picture_ = std::move(picture.bitmap);
+    icon_ = std::move(picture.icon);
+    metafile_ = std::move(picture.metafile);
     if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -21,7 +32,15 @@ void Image::Paint(HDC dc)
 {
     RECT r{};
     GetClientRect(Handle(), &r);
-    if (transparent_ || !picture_) PaintParentBackground(dc);
+    if (transparent_ || kind_ == PictureKind::Unknown) PaintParentBackground(dc);
+    if (icon_) DrawIconEx(dc, 0, 0, icon_.Get(), 0, 0, 0, nullptr, DI_NORMAL);
+    if (metafile_) {
+        ENHMETAHEADER header{};
+        GetEnhMetaFileHeader(metafile_.Get(), sizeof header, &header);
+        RECT frame{0, 0, header.rclBounds.right - header.rclBounds.left + 1,
+                   header.rclBounds.bottom - header.rclBounds.top + 1};
+        PlayEnhMetaFile(dc, metafile_.Get(), &frame);
+    }
     if (!picture_) return;
     BITMAP info{};
     if (!GetObjectA(picture_.Get(), sizeof info, &info)) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Handles.h"
+#include "PictureFile.h"
 #include "Window.h"
 
 class Image : public Window {
@@ -11,7 +12,11 @@ public:
 
     // Takes the picture over; an empty Bitmap removes it.
     void SetPicture(Bitmap picture);
+    // Takes a picture of any kind over (an icon or a metafile is drawn at its own size).
+    void SetPicture(::Picture picture);
+    // The bitmap, when the picture is one; else null.
     HBITMAP Picture() const { return picture_.Get(); }
+    PictureKind Kind() const { return kind_; }
 
     void SetTransparent(bool on) { transparent_ = on; }
     void SetStretch(bool on) { stretch_ = on; }
@@ -24,6 +29,9 @@ private:
     void Paint(HDC dc);
 
     Bitmap picture_;
+    Icon icon_;
+    EnhMetafile metafile_;
+    PictureKind kind_ = PictureKind::Unknown;  // Unknown: no picture
     bool transparent_ = false;
     bool stretch_ = false;
     bool proportional_ = false;

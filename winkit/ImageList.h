@@ -16,6 +16,14 @@ public:
     int Count() const;
     void Clear();
 
+    // Adds the bitmap as one image: a picture of another size is stretched to the image size, so a
+    // wide picture never becomes several images. The bitmap is also given as the mask, which a list
+    // without masks ignores. False when nothing was added.
+    bool AddFitted(HBITMAP picture);
+    void SetBkColor(COLORREF color);
+
 private:
     Unique<HIMAGELIST, DestroyImageListHandle> list_;
+    int width_ = 0;
+    int height_ = 0;
 };
