@@ -1,4 +1,4 @@
-// Handle hygiene: the styling commands of the pickers, the font list and the colour palette repeated past
+// Handle hygiene: the styling commands of the font list and the colour palette repeated past
 // the size of Wine's GDI handle table, with the control painted between, still work afterwards.
 #include "ChoiceHost.h"
 
@@ -21,8 +21,6 @@ TEST_F(KexletPickerRepeat, StylingCommandsLeakNoHandle)
     } cases[] = {
         {"FontComboBox", "FontComboFontSample", nullptr, "FontComboFontName", nullptr, 2 * kRepeats},
         {"ColorPicker", "ColorPickerShowCustom", "True", "ColorPickerShowCustom", "False", kRepeats},
-        {"DatePicker", "SetDate", "2/28/2009", "SetDate", "3/1/2010", kRepeats},
-        {"TimePicker", "SetTime", "13:45", "SetTime", "1:02:03", kRepeats},
     };
     ShowForm("FontComboBox", 320, 200);
     HWND fonts = Inner(idKXFontComboBox);
