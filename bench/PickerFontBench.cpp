@@ -2,6 +2,7 @@
 // in its own face) against a bare drop-down list of the same names, and SetDate through the exports
 // against the raw DTM_SETSYSTEMTIME and repaint on a bare date picker. Same size, same host window, one
 // run; prints both and their ratio. Argument: the number of rounds (500).
+#include "BenchClock.h"
 #include "ComponentIds.h"
 #include "HostWindows.h"
 #include "PluginLibrary.h"
@@ -18,18 +19,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 22;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 HWND DroppedList(HWND combo)
 {
