@@ -3,10 +3,13 @@
 #include "ChoiceHost.h"
 #include "ModalDriver.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -296,6 +299,51 @@ TEST_F(KexletFontColorShell, TheShellListIsFilledWhenShownAndReportsPaths)
         EXPECT_EQ(seen[0].line, c.line);
         EXPECT_EQ(seen[0].file, c.path);
     }
+}
+
+} // namespace
+
+namespace {
+
+// COM's state on this thread, seen through whether a multithreaded apartment can start here now.
+HRESULT TryMultithreaded()
+{
+    HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (SUCCEEDED(hr)) CoUninitialize();
+    return hr;
+}
+
+TEST_F(KexletFontColorShell, ComAndOleLastAsLongAsAFormAndOnlyWhatWasStartedIsReleased)
+{
+    // On a thread of its own, which no earlier form has touched; the host's windows live there too.
+    std::vector<HRESULT> seen;
+    std::thread host([&] {
+        seen.push_back(TryMultithreaded());
+        {
+            HostWindows first;
+            lib.SetParentWindow(first.Top());
+            lib.Command("ShellCombo");
+            HostWindows::Pump(0);
+            seen.push_back(TryMultithreaded());
+            first.DestroyTop();
+            HostWindows::Pump(50);
+            seen.push_back(TryMultithreaded());
+        }
+        // A host thread already in another apartment keeps it: nothing is released that was not started.
+        seen.push_back(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        HostWindows second;
+        lib.SetParentWindow(second.Top());
+        lib.Command("ShellCombo");
+        HostWindows::Pump(0);
+        second.DestroyTop();
+        HostWindows::Pump(50);
+        seen.push_back(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        CoUninitialize();
+        CoUninitialize();
+        seen.push_back(TryMultithreaded());
+    });
+    host.join();
+    EXPECT_EQ(seen, (std::vector<HRESULT>{S_OK, RPC_E_CHANGED_MODE, S_OK, S_OK, S_FALSE, S_OK}));
 }
 
 } // namespace
