@@ -8,7 +8,8 @@ namespace {
 // A cursor over the text being read.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    using SameText = std::function<bool(std::string_view, std::string_view)>;
+    explicit Scanner(std::string_view text, SameText same = nullptr) : text_(text), same_(std::move(same)) {}
 
     void SkipBlanks()
     {
@@ -56,7 +57,7 @@ public:
         if (word.empty()) return false;
         size_t start = pos_;
         SkipBlanks();
-        if (text_.size() - pos_ >= word.size() && SameNoCase(text_.substr(pos_, word.size()), word)) {
+        if (text_.size() - pos_ >= word.size() && Same(text_.substr(pos_, word.size()), word)) {
             pos_ += word.size();
             return true;
         }
@@ -66,14 +67,16 @@ public:
 
 private:
     static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-    static bool SameNoCase(std::string_view a, std::string_view b)
+    bool Same(std::string_view a, std::string_view b) const
     {
+        if (same_) return same_(a, b);
         for (size_t i = 0; i < a.size(); ++i)
             if (Lower(a[i]) != Lower(b[i])) return false;
         return true;
     }
 
     std::string_view text_;
+    SameText same_;
     size_t pos_ = 0;
 };
 
@@ -253,7 +256,7 @@ std::optional<CalendarDate> ReadDateText(std::string_view text, const LocaleDate
 std::optional<TimeOfDay> ReadTimeText(std::string_view text, const LocaleDateTime& locale)
 {
     char timeSeparator = locale.timeSeparator.empty() ? ':' : locale.timeSeparator[0];
-    Scanner s(text);
+    Scanner s(text, locale.sameIgnoringCase);
     std::optional<int> base = Designator(s, locale);
     TimeOfDay t;
     int digits = 0;

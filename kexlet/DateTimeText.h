@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct LocaleDateTime {
     char decimalSeparator = '.';
     std::array<std::string, 12> monthNames{}, monthAbbreviations{};
     std::array<std::string, 7> dayNames{}, dayAbbreviations{};  // Monday first, as the locale lists them
+    // Whether two texts of equal length are the same but for letter case, by the locale's rules; without
+    // one, only the letters A to Z have two cases.
+    std::function<bool(std::string_view, std::string_view)> sameIgnoringCase;
 };
 
 struct CalendarDate {

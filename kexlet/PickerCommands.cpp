@@ -31,6 +31,10 @@ LocaleDateTime ReadUserLocale()
         l.monthNames[static_cast<size_t>(i)] = LocaleText(LOCALE_SMONTHNAME1 + i, "");
         l.monthAbbreviations[static_cast<size_t>(i)] = LocaleText(LOCALE_SABBREVMONTHNAME1 + i, "");
     }
+    l.sameIgnoringCase = [](std::string_view a, std::string_view b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size())) == CSTR_EQUAL;
+    };
     for (int i = 0; i < 7; ++i) {
         l.dayNames[static_cast<size_t>(i)] = LocaleText(LOCALE_SDAYNAME1 + i, "");
         l.dayAbbreviations[static_cast<size_t>(i)] = LocaleText(LOCALE_SABBREVDAYNAME1 + i, "");

@@ -181,6 +181,35 @@ TEST(TimeText, TwentyFourHourLocaleWithEmptyDesignators)
     });
 }
 
+TEST(TimeText, DesignatorsCompareByTheLocalesCaseRules)
+{
+    // Code page 1253: 0xF0 0xEC is "pi mu" in small letters, 0xD0 0xCC the same in capitals.
+    LocaleDateTime greek = German();
+    greek.twelveHour = true;
+    greek.am = "\xF0\xEC";
+    greek.pm = "\xEC\xEC";
+    auto t = ReadTimeText("1:00 \xD0\xCC", greek);
+    EXPECT_FALSE(t);  // A to Z only, without the locale's rules
+    greek.sameIgnoringCase = [](std::string_view a, std::string_view b) {
+        auto fold = [](char c) {
+            bool capital = static_cast<unsigned char>(c) >= 0xC0 || (c >= 'A' && c <= 'Z');
+            return capital ? static_cast<char>(c | 0x20) : c;
+        };
+        for (size_t i = 0; i < a.size(); ++i)
+            if (fold(a[i]) != fold(b[i])) return false;
+        return true;
+    };
+    t = ReadTimeText("1:00 \xD0\xCC", greek);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->hour, 1);
+    // The letters AM and PM still count, and an empty designator still never matches.
+    greek.pm = "";
+    t = ReadTimeText("pm 2", greek);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->hour, 14);
+    EXPECT_FALSE(ReadTimeText("2 \xEC\xEC", greek));
+}
+
 TEST(DateTimeText, FormatsFollowTheLocaleValues)
 {
     LocaleDateTime us = UnitedStates(), de = German(), pre = PrefixDesignators();
