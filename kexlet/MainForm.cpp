@@ -239,6 +239,9 @@ void TMainForm::BindEvents()
     CheckListBox1->OnClickCheck = bind(&TMainForm::CheckListBox1ClickCheck);
     RadioGroup1->OnClick = bind(&TMainForm::RadioGroup1Click);
     ListView1->OnSelectItem = bind(&TMainForm::ListView1SelectItem);
+    KXFontComboBox->OnSelect = bind(&TMainForm::KXFontComboBoxSelect);
+    KXColorPicker->OnChange = bind(&TMainForm::KXColorPickerChange);
+    KXShellCombo->OnChange = bind(&TMainForm::KXShellComboChange);
 }
 
 // The handlers read their control on the form that MainForm holds, not on this one: with two forms an
@@ -274,6 +277,31 @@ void TMainForm::RadioGroup1Click()
     if (!form || !form->RadioGroup1) return;
     Plugin().channels.DataResult = form->RadioGroup1->Count();
     SendControlScript(ScriptControl::RadioPanel);
+}
+
+void TMainForm::KXFontComboBoxSelect()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->KXFontComboBox) return;
+    Plugin().channels.FileResult = form->KXFontComboBox->SelectedName();
+    SendControlScript(ScriptControl::FontComboBox);
+}
+
+void TMainForm::KXColorPickerChange()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->KXColorPicker) return;
+    Plugin().channels.FileResult = ColorToRgbText(form->KXColorPicker->SelectedColor());
+    SendControlScript(ScriptControl::ColorPicker);
+}
+
+void TMainForm::KXShellComboChange()
+{
+    TMainForm* form = MainForm;
+    if (!form || !form->KXShellCombo) return;
+    // Empty for a folder without a file-system path.
+    Plugin().channels.FileResult = form->KXShellCombo->SelectedPath();
+    SendControlScript(ScriptControl::ShellCombo);
 }
 
 void TMainForm::ListView1SelectItem()

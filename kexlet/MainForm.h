@@ -47,14 +47,15 @@ public:
     void ShowDisplayControl(Window& control);
 
     // Event handlers. Each reads its control on the form that MainForm holds, writes the result cell,
-    // then sends the control's script line. ColorBox1Select, CheckListBox1ClickCheck, RadioGroup1Click,
-    // KXFontComboBoxSelect, KXColorPickerChange and KXShellComboChange join these with their controls'
-    // commands and are bound in BindEvents.
+    // then sends the control's script line; all are bound in BindEvents.
     void ComboBox1Select();
     void ColorBox1Select();
     void CheckListBox1ClickCheck();
     void RadioGroup1Click();
+    void KXFontComboBoxSelect();
+    void KXColorPickerChange();
     void ListView1SelectItem();
+    void KXShellComboChange();
 
     // True while one of the form's messages is being handled; the form is not freed then.
     bool Busy() const { return busy_ > 0; }

@@ -19,6 +19,8 @@ struct FormRegistry {
     // Forms whose windows are gone, waiting to be freed.
     std::vector<std::unique_ptr<TMainForm>> retired;
     UINT_PTR sweepTimer = 0;
+    // Whether this library's OleInitialize succeeded and is not yet balanced.
+    bool oleStarted = false;
 };
 
 // Made once and never destroyed: at process exit the windows die with the process, and no form
@@ -48,17 +50,24 @@ void CALLBACK SweepRetiredForms(HWND, UINT, UINT_PTR, DWORD)
         r.retired.erase(idle, r.retired.end());
         if (r.retired.empty()) StopSweep();
         done.clear();
+        // With the last form gone, what this library started is released, on the thread that started it
+        // and outside any message of ours (never in DllMain, where it must not run).
+        if (r.live.empty() && r.retired.empty() && r.oleStarted) {
+            r.oleStarted = false;
+            OleUninitialize();
+        }
     });
 }
 
 } // namespace
 
 // The shell-folder list needs COM and OLE on the host's thread. They start with the first form, on
-// that thread, rather than in DllMain, where COM must not be started; the host's thread keeps them.
+// that thread, rather than in DllMain, where COM must not be started.
 static void EnsureOle()
 {
-    static const bool started = SUCCEEDED(OleInitialize(nullptr));
-    (void)started;
+    FormRegistry& r = Registry();
+    // A thread that the host put in another apartment refuses; then there is nothing of ours to release.
+    if (!r.oleStarted) r.oleStarted = SUCCEEDED(OleInitialize(nullptr));
 }
 
 void CreateMainForm(HWND host)

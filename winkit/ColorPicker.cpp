@@ -16,6 +16,7 @@ namespace {
 const char kClassName[] = "KexletColorPalette";
 constexpr int kBorder = 2;
 constexpr int kGap = 2;
+constexpr UINT kPickCustomMessage = WM_APP + 1;
 } // namespace
 
 bool ColorPicker::Create(HWND parent, const RECT& bounds, UINT id)
@@ -112,30 +113,45 @@ void ColorPicker::Clicked(int x, int y)
     for (int i = 0; i < count; ++i) {
         RECT cell = CellRect(i);
         if (!PtInRect(&cell, p)) continue;
-        if (i < palette) {
-            selected_ = CellColor(i);
-        } else {
-            CHOOSECOLORA cc{};
-            cc.lStructSize = sizeof cc;
-            cc.hwndOwner = Handle();
-            cc.rgbResult = selected_ == kNoColor ? RGB(255, 255, 255) : ResolveColor(selected_);
-            cc.lpCustColors = customColors_;
-            cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-            if (!ChooseColorA(&cc)) return;
-            selected_ = static_cast<int32_t>(cc.rgbResult & 0x00FFFFFF);
+        if (i >= palette) {
+            // The dialog opens once the click's own messages are done, not inside the button press.
+            PostMessageA(Handle(), kPickCustomMessage, 0, 0);
+            return;
         }
+        selected_ = CellColor(i);
         if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
         if (OnChange) OnChange();
         return;
     }
 }
 
+void ColorPicker::PickCustomColor()
+{
+    CHOOSECOLORA cc{};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = Handle();
+    cc.rgbResult = selected_ == kNoColor ? RGB(255, 255, 255) : ResolveColor(selected_);
+    cc.lpCustColors = customColors_;
+    cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+    // A cancelled dialog is no choice.
+    if (!ChooseColorA(&cc)) return;
+    selected_ = static_cast<int32_t>(cc.rgbResult & 0x00FFFFFF);
+    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+    if (OnChange) OnChange();
+}
+
 LRESULT ColorPicker::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT painted = 0;
     if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
+    if (msg == kPickCustomMessage) {
+        if (showCustom_) PickCustomColor();
+        return 0;
+    }
     switch (msg) {
     case WM_LBUTTONDOWN:
+    // A quick second press on the same spot comes as a double click; it is a press all the same.
+    case WM_LBUTTONDBLCLK:
         if (IsWindowEnabled(Handle())) Clicked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_SETFONT:

@@ -36,6 +36,8 @@ private:
     Grid Measure() const;
     void Paint(HDC dc);
     void Clicked(int x, int y);
+    // The custom entry: the colour dialog, preset to the chosen colour.
+    void PickCustomColor();
 
     int32_t selected_ = kNoColor;
     bool showCustom_ = false;

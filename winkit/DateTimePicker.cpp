@@ -13,7 +13,12 @@ bool DateTimePicker::SetValue(const SYSTEMTIME& value)
 {
     if (!Handle()) return false;
     SYSTEMTIME copy = value;
-    return SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&copy)) != 0;
+    if (!SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&copy))) return false;
+    // The control may answer yes and still keep its old value for a date outside its range (Wine does
+    // for years before 1601): only what it holds afterwards counts.
+    SYSTEMTIME now{};
+    return Value(now) && now.wYear == value.wYear && now.wMonth == value.wMonth && now.wDay == value.wDay &&
+           now.wHour == value.wHour && now.wMinute == value.wMinute && now.wSecond == value.wSecond;
 }
 
 bool DateTimePicker::Value(SYSTEMTIME& value) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DrawnCombo.h"
+#include "Handles.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ public:
 
     // Names draw every entry in the list's own font; samples draw each in its own face.
     void SetShowSamples(bool samples);
-    bool ShowSamples() const { return samples_; }
+    bool ShowSamples() const { return showSamples_; }
     // The point size of the samples.
     void SetFontSize(int points);
     // The chosen font's name, or an empty text.
@@ -29,8 +30,11 @@ protected:
 
 private:
     void LoadFonts();
+    // The entry's own face at the sample size, made once.
+    HFONT SampleFont(HDC dc, int index);
 
-    std::vector<std::string> names_;
-    bool samples_ = false;
+    std::vector<std::string> names_;  // the faces, sorted, each once
+    std::vector<Font> samples_;       // per entry: its sample font once drawn, else empty
+    bool showSamples_ = false;
     int fontSize_ = 10;
 };

@@ -1,6 +1,7 @@
 // The shell-folder list: a drop-down list of the desktop and the folders on it, with their icons.
 #include "ShellCombo.h"
 
+#include "AnsiText.h"
 #include "WindowClass.h"
 
 #include <shellapi.h>
@@ -25,11 +26,7 @@ std::string StrRetText(STRRET& sr, LPCITEMIDLIST item)
     switch (sr.uType) {
     case STRRET_WSTR:
         if (sr.pOleStr) {
-            int n = WideCharToMultiByte(CP_ACP, 0, sr.pOleStr, -1, nullptr, 0, nullptr, nullptr);
-            if (n > 1) {
-                text.resize(static_cast<size_t>(n - 1));
-                WideCharToMultiByte(CP_ACP, 0, sr.pOleStr, -1, &text[0], n, nullptr, nullptr);
-            }
+            text = DisplayAnsi(sr.pOleStr);
             CoTaskMemFree(sr.pOleStr);
         }
         break;
@@ -43,20 +40,54 @@ std::string StrRetText(STRRET& sr, LPCITEMIDLIST item)
     return text;
 }
 
+// The folder's file-system path as a plug-in text. A path that the ANSI code page cannot hold would come
+// back with "?" in it, a wrong path that looks valid: such a folder reports no path, as one without any.
 std::string PathOf(LPCITEMIDLIST absolute)
 {
-    char path[MAX_PATH] = "";
-    return SHGetPathFromIDListA(absolute, path) ? path : "";
+    wchar_t path[MAX_PATH] = L"";
+    if (!SHGetPathFromIDListW(absolute, path)) return {};
+    return ExactAnsi(path).value_or(std::string());
+}
+
+// Removable and CD-ROM drives may stall or ask for a disk when their label or icon is read.
+bool MayStall(const std::string& path)
+{
+    if (path.size() != 3 || path[1] != ':' || path[2] != '\\') return false;
+    UINT type = GetDriveTypeA(path.c_str());
+    return type == DRIVE_REMOVABLE || type == DRIVE_CDROM;
+}
+
+int SystemIconIndex(LPCSTR item, DWORD attributes, UINT flags, HIMAGELIST& list)
+{
+    SHFILEINFOA info{};
+    auto found = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoA(item, attributes, &info, sizeof info, flags | SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    if (!found) return -1;
+    list = found;
+    return info.iIcon;
 }
 } // namespace
 
 bool ShellCombo::Create(HWND parent, const RECT& bounds, UINT id)
 {
     if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    if (!CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
+    return CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST);
+}
+
+void ShellCombo::EnsureFilled()
+{
+    if (filled_ || !ComboHandle()) return;
+    filled_ = true;
     LoadFolders();
     SetItemIndex(0);
-    return true;
+}
+
+LRESULT ShellCombo::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // The shell is asked for its folders when the list is first shown, not when the form is made.
+    if (msg == WM_WINDOWPOSCHANGED && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)) EnsureFilled();
+    if (msg == WM_SHOWWINDOW && wParam) EnsureFilled();
+    return DrawnCombo::HandleMessage(msg, wParam, lParam);
 }
 
 void ShellCombo::LoadFolders()
@@ -68,12 +99,7 @@ void ShellCombo::LoadFolders()
         return;
     }
     auto iconOf = [this](LPCITEMIDLIST absolute) {
-        SHFILEINFOA info{};
-        auto list = reinterpret_cast<HIMAGELIST>(SHGetFileInfoA(reinterpret_cast<LPCSTR>(absolute), 0, &info,
-                                                                sizeof info,
-                                                                SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
-        if (list) icons_ = list;
-        return list ? info.iIcon : -1;
+        return SystemIconIndex(reinterpret_cast<LPCSTR>(absolute), 0, SHGFI_PIDL, icons_);
     };
     IdList root;
     if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &root.pidl)) && root.pidl) {
@@ -93,11 +119,20 @@ void ShellCombo::LoadFolders()
         ULONG fetched = 0;
         while (items->Next(1, &child, &fetched) == S_OK && child) {
             LPITEMIDLIST absolute = parentAbs ? ILCombine(parentAbs, child) : ILClone(child);
-            STRRET sr{};
-            std::string name;
-            if (SUCCEEDED(folder->GetDisplayNameOf(child, SHGDN_NORMAL, &sr))) name = StrRetText(sr, child);
             if (absolute) {
-                folders_.push_back({name, PathOf(absolute), level, iconOf(absolute)});
+                std::string path = PathOf(absolute);
+                std::string name;
+                int icon = -1;
+                if (MayStall(path)) {
+                    // Named by its drive and drawn with a folder's icon, so the drive itself is not touched.
+                    name = path;
+                    icon = SystemIconIndex(path.c_str(), FILE_ATTRIBUTE_DIRECTORY, SHGFI_USEFILEATTRIBUTES, icons_);
+                } else {
+                    STRRET sr{};
+                    if (SUCCEEDED(folder->GetDisplayNameOf(child, SHGDN_NORMAL, &sr))) name = StrRetText(sr, child);
+                    icon = iconOf(absolute);
+                }
+                folders_.push_back({name, path, level, icon});
                 // The drives show under My Computer, as in the shell's own folder lists.
                 if (level == 1 && drives.pidl && ILIsEqual(absolute, drives.pidl)) {
                     IShellFolder* sub = nullptr;

@@ -14,6 +14,8 @@ public:
     // The file-system path of the chosen folder; empty for a folder that has none or when none is chosen.
     std::string SelectedPath() const;
     std::string EntryName(int index) const { return EntryText(index); }
+    // Asks the shell for the folders once; the list does so itself when it is first shown.
+    void EnsureFilled();
 
     std::function<void()> OnChange;
 
@@ -21,6 +23,7 @@ protected:
     void DrawEntry(HDC dc, const RECT& area, int index, bool selected, bool disabled) override;
     std::string EntryText(int index) const override;
     void OnUserSelect() override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     struct Folder {
@@ -32,5 +35,6 @@ private:
     void LoadFolders();
 
     std::vector<Folder> folders_;
+    bool filled_ = false;        // the shell has been asked for the folders
     HIMAGELIST icons_ = nullptr;  // the system's own image list: shared, never destroyed by us
 };

@@ -70,7 +70,10 @@ TEST_F(WidgetStartTest, FontAndShellListsFillFromTheSystem)
     EXPECT_EQ(fonts.ItemIndex(), -1);
     const auto& names = fonts.FontNames();
     for (size_t i = 1; i < names.size(); ++i) EXPECT_NE(_stricmp(names[i - 1].c_str(), names[i].c_str()), 0);
-    // The desktop and at least one folder on it.
+    // The shell is asked for its folders when the list is first shown: then the desktop and at least
+    // one folder on it.
+    EXPECT_EQ(shell.Count(), 0);
+    shell.Show(true);
     EXPECT_GT(shell.Count(), 1);
     EXPECT_EQ(shell.ItemIndex(), 0);
     OleUninitialize();
