@@ -43,6 +43,13 @@ bool WriteAll(HANDLE file, const void* data, size_t size)
 // held open without write sharing. The rename alone does not refuse all of these under every system.
 bool TargetWritable(const std::string& path)
 {
+    // The attribute first: a process with the rights to write any file (Wine run by root) opens a read-only
+    // file for writing and renames over it, where the system would refuse both.
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        return false;
+    }
     KernelHandle probe(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     if (probe) return true;
