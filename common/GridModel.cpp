@@ -2,6 +2,7 @@
 #include "GridModel.h"
 
 #include <algorithm>
+#include <cstring>
 
 GridAxis::GridAxis(int32_t count, int32_t fixed, int32_t defaultSize)
     : count_(count < 1 ? 1 : count), fixed_(fixed < 0 ? 0 : fixed), default_(defaultSize), current_(0), first_(0)
@@ -248,24 +249,58 @@ size_t GridModel::TextSize() const
     return size;
 }
 
-std::string GridModel::Text() const
+namespace {
+
+// Copies a short text in pieces of fixed size, which the compiler turns into plain moves: a call to the
+// C library's memcpy for each of a million cells of a few bytes costs more than the bytes themselves.
+char* CopyText(char* out, const std::string& text)
 {
-    static const char kLineEnd[] = "\r\n";
+    const char* src = text.data();
+    size_t n = text.size();
+    for (; n >= 8; n -= 8, src += 8, out += 8) std::memcpy(out, src, 8);
+    if (n & 4) {
+        std::memcpy(out, src, 4);
+        out += 4;
+        src += 4;
+    }
+    if (n & 2) {
+        std::memcpy(out, src, 2);
+        out += 2;
+        src += 2;
+    }
+    if (n & 1) *out++ = *src;
+    return out;
+}
+
+} // namespace
+
+char* GridModel::WriteText(char* out) const
+{
     auto rows = static_cast<size_t>(rows_.Count()), cols = static_cast<size_t>(cols_.Count());
-    // The line ends of a whole empty row, appended at once.
-    std::string emptyRow;
-    for (size_t c = 0; c < cols; ++c) emptyRow += kLineEnd;
-    std::string text;
-    text.reserve(TextSize());
+    auto lineEnd = [&out] {
+        out[0] = '\r';
+        out[1] = '\n';
+        out += 2;
+    };
     for (size_t r = 0; r < rows; ++r) {
-        if (r > 0) text += "/\r\n";
+        if (r > 0) {
+            *out++ = '/';
+            lineEnd();
+        }
         size_t stored = r < cells_.size() ? cells_[r].size() : 0;
         for (size_t c = 0; c < stored; ++c) {
-            text += cells_[r][c];
-            text += kLineEnd;
+            out = CopyText(out, cells_[r][c]);
+            lineEnd();
         }
-        text.append(emptyRow, 0, (cols - stored) * 2);
+        for (size_t c = stored; c < cols; ++c) lineEnd();
     }
-    text += kLineEnd;
+    lineEnd();
+    return out;
+}
+
+std::string GridModel::Text() const
+{
+    std::string text(TextSize(), '\0');
+    WriteText(&text[0]);
     return text;
 }

@@ -131,6 +131,8 @@ public:
 
     // The grid text file: each cell a line, rows separated by "/" lines, one empty line at the end.
     size_t TextSize() const;
+    // Writes exactly TextSize() bytes and gives the end; the caller sizes the buffer beforehand.
+    char* WriteText(char* out) const;
     std::string Text() const;
 
 private:

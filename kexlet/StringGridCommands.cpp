@@ -6,6 +6,8 @@
 #include "FontSpecFont.h"
 #include "RgbText.h"
 
+#include <memory>
+
 namespace {
 
 using cmd::Ch;
@@ -17,6 +19,17 @@ template <class Body>
 void OnGrid(Body body)
 {
     cmd::DoneOrError(&TMainForm::StringGrid1, body);
+}
+
+// A colour from the RgbText in FileArgs[0]; "Error" only when the text fails its final step.
+void ColorCommand(void (::StringGrid::*set)(int32_t))
+{
+    OnGrid([set](::StringGrid& g) {
+        auto color = ColorFromRgbText(Ch().FileArgs[0]);
+        if (!color) return false;
+        (g.*set)(*color);
+        return true;
+    });
 }
 
 } // namespace
@@ -90,15 +103,7 @@ void SGSetFixRowCol()
     OnGrid([](::StringGrid& g) { return g.SetFixedCols(Ch().DataArgs[0]) && g.SetFixedRows(Ch().DataArgs[1]); });
 }
 
-void SGSetFixColor()
-{
-    OnGrid([](::StringGrid& g) {
-        auto color = ColorFromRgbText(Ch().FileArgs[0]);
-        if (!color) return false;
-        g.SetFixedColor(*color);
-        return true;
-    });
-}
+void SGSetFixColor() { ColorCommand(&::StringGrid::SetFixedColor); }
 
 void SGSetCellsHeightWidth()
 {
@@ -109,15 +114,7 @@ void SGSetCellsHeightWidth()
     });
 }
 
-void SGBColor()
-{
-    OnGrid([](::StringGrid& g) {
-        auto color = ColorFromRgbText(Ch().FileArgs[0]);
-        if (!color) return false;
-        g.SetColor(*color);
-        return true;
-    });
-}
+void SGBColor() { ColorCommand(&::StringGrid::SetColor); }
 
 void SGSetColWidth()
 {
@@ -190,8 +187,10 @@ void SGSaveToFile()
     OnGrid([](::StringGrid& g) {
         // The whole text first, then one write into a new file that takes the old one's place only when
         // it is complete: a failed save leaves the previous file as it was.
-        std::string text = g.Model().Text();
-        return winkit::SaveFileReplacing(Ch().FileArgs[0], text.data(), text.size());
+        size_t size = g.Model().TextSize();
+        std::unique_ptr<char[]> text(new char[size]);
+        g.Model().WriteText(text.get());
+        return winkit::SaveFileReplacing(Ch().FileArgs[0], text.get(), size);
     });
 }
 

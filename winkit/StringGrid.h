@@ -116,6 +116,9 @@ private:
     void CloseEditor();
     void CancelEditor();
     void EditorChanged();
+    void ShowInEditor(const std::string& text);
+    // A layout position as a client coordinate, kept well inside the range GDI takes.
+    static int Clip(int64_t v) { return static_cast<int>(v < -(1 << 29) ? -(1 << 29) : v > (1 << 29) ? (1 << 29) : v); }
 
     GridModel model_;
     HFONT font_ = nullptr;            // borrowed or owned by Window; the editor uses it too
