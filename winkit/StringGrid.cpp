@@ -27,99 +27,74 @@ void StringGrid::PaintNow()
 
 bool StringGrid::SetColCount(int count)
 {
-    CloseEditor();
-    bool held = model_.SetColCount(count);
-    Changed();
-    return held;
+    return Reshape([&] { return model_.SetColCount(count); });
 }
 
 bool StringGrid::SetRowCount(int count)
 {
-    CloseEditor();
-    bool held = model_.SetRowCount(count);
-    Changed();
-    return held;
+    return Reshape([&] { return model_.SetRowCount(count); });
 }
 
 bool StringGrid::SetFixedCols(int count)
 {
-    if (count < 0 || count >= ColCount()) return false;
-    CloseEditor();
-    model_.Cols().SetFixed(count);
-    Changed();
-    return true;
+    // A refused count leaves even the editor as it was.
+    return count >= 0 && count < ColCount() && Reshape([&] { return model_.Cols().SetFixed(count); });
 }
 
 bool StringGrid::SetFixedRows(int count)
 {
-    if (count < 0 || count >= RowCount()) return false;
-    CloseEditor();
-    model_.Rows().SetFixed(count);
-    Changed();
-    return true;
+    return count >= 0 && count < RowCount() && Reshape([&] { return model_.Rows().SetFixed(count); });
 }
 
 void StringGrid::SetDefaultColWidth(int width)
 {
-    CloseEditor();
-    model_.Cols().SetDefaultSize(width);
-    Changed();
+    Reshape([&] {
+        model_.Cols().SetDefaultSize(width);
+        return true;
+    });
 }
 
 void StringGrid::SetDefaultRowHeight(int height)
 {
-    CloseEditor();
-    model_.Rows().SetDefaultSize(height);
-    Changed();
+    Reshape([&] {
+        model_.Rows().SetDefaultSize(height);
+        return true;
+    });
 }
 
 bool StringGrid::SetColWidth(int col, int width)
 {
-    if (col < 0 || col >= ColCount()) return false;
-    CloseEditor();
-    model_.Cols().SetSize(col, width);
-    Changed();
-    return true;
+    return col >= 0 && col < ColCount() && Reshape([&] { return model_.Cols().SetSize(col, width); });
 }
 
 bool StringGrid::SetRowHeight(int row, int height)
 {
-    if (row < 0 || row >= RowCount()) return false;
-    CloseEditor();
-    model_.Rows().SetSize(row, height);
-    Changed();
-    return true;
+    return row >= 0 && row < RowCount() && Reshape([&] { return model_.Rows().SetSize(row, height); });
 }
 
 void StringGrid::SetGridLineWidth(int width)
 {
-    CloseEditor();
-    model_.SetLineWidth(width);
-    Changed();
+    Reshape([&] {
+        model_.SetLineWidth(width);
+        return true;
+    });
 }
 
 void StringGrid::SetOptions(unsigned options)
 {
-    CloseEditor();
-    model_.SetOptions(options);
-    Changed();
+    Reshape([&] {
+        model_.SetOptions(options);
+        return true;
+    });
 }
 
-void StringGrid::SetColor(int32_t color)
-{
-    color_ = color;
-    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
-}
+void StringGrid::SetColor(int32_t color) { SetColorField(color_, color); }
+void StringGrid::SetFixedColor(int32_t color) { SetColorField(fixedColor_, color); }
+void StringGrid::SetFontColor(int32_t color) { SetColorField(fontColor_, color); }
 
-void StringGrid::SetFixedColor(int32_t color)
+void StringGrid::SetColorField(int32_t& field, int32_t color)
 {
-    fixedColor_ = color;
-    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
-}
-
-void StringGrid::SetFontColor(int32_t color)
-{
-    fontColor_ = color;
+    field = color;
     if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -140,34 +115,25 @@ bool StringGrid::SetCell(int row, int col, std::string text)
 
 bool StringGrid::DeleteRow(int row)
 {
-    CloseEditor();
-    bool done = model_.DeleteRow(row);
-    Changed();
-    return done;
+    return Reshape([&] { return model_.DeleteRow(row); });
 }
 
 bool StringGrid::DeleteCol(int col)
 {
-    CloseEditor();
-    bool done = model_.DeleteCol(col);
-    Changed();
-    return done;
+    return Reshape([&] { return model_.DeleteCol(col); });
 }
 
 void StringGrid::Clear()
 {
-    CloseEditor();
-    model_.Clear();
-    Changed();
+    Reshape([&] {
+        model_.Clear();
+        return true;
+    });
 }
 
 bool StringGrid::SetCurrent(int row, int col)
 {
-    if (!model_.Inside(row, col)) return false;
-    CloseEditor();
-    model_.SetCurrent(row, col);
-    Changed();
-    return true;
+    return model_.Inside(row, col) && Reshape([&] { return model_.SetCurrent(row, col); });
 }
 
 bool StringGrid::CellRect(int row, int col, RECT& rect) const

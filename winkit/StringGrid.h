@@ -104,6 +104,17 @@ private:
 
     RECT View() const;
     void Changed();
+    // A change of the grid's shape: the editor closes first (what was typed stays in its cell), then the
+    // change, then the grid is invalidated. Gives the change's answer.
+    template <class Change>
+    bool Reshape(Change change)
+    {
+        CloseEditor();
+        bool done = change();
+        Changed();
+        return done;
+    }
+    void SetColorField(int32_t& field, int32_t color);
     void UpdateScrollBars();
     void Scroll(int bar, WORD code);
     void Paint(HDC dc, const RECT& area);
