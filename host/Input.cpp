@@ -29,7 +29,7 @@ void SendKey(WORD vk, bool up)
 
 } // namespace
 
-void ClickScreen(POINT p)
+void MoveScreen(POINT p)
 {
     // Absolute coordinates are in 0..65535 across the primary screen.
     int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
@@ -37,6 +37,11 @@ void ClickScreen(POINT p)
     LONG ay = static_cast<LONG>((p.y * 65535 + h / 2) / (h - 1));
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ax, ay);
     HostWindows::Pump(20);
+}
+
+void ClickScreen(POINT p)
+{
+    MoveScreen(p);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     HostWindows::Pump(20);
     SendMouse(MOUSEEVENTF_LEFTUP);
@@ -48,6 +53,21 @@ void ClickClient(HWND hwnd, int x, int y)
     POINT p{x, y};
     ClientToScreen(hwnd, &p);
     ClickScreen(p);
+}
+
+void DragClient(HWND hwnd, int fromX, int fromY, int toX, int toY)
+{
+    POINT from{fromX, fromY}, to{toX, toY};
+    ClientToScreen(hwnd, &from);
+    ClientToScreen(hwnd, &to);
+    MoveScreen(from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    HostWindows::Pump(20);
+    // In a few steps, as a hand moves.
+    for (int step = 1; step <= 4; ++step)
+        MoveScreen(POINT{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    HostWindows::Pump(50);
 }
 
 void ClickCenter(HWND hwnd)

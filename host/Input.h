@@ -11,6 +11,10 @@ namespace input {
 void ClickScreen(POINT screen);
 // Clicks at a point given in a window's client coordinates.
 void ClickClient(HWND hwnd, int x, int y);
+// Moves the mouse to a point on the screen.
+void MoveScreen(POINT screen);
+// Presses the left button at one point of a window's client area, moves to another and lets go there.
+void DragClient(HWND hwnd, int fromX, int fromY, int toX, int toY);
 // Clicks the middle of a window's client area.
 void ClickCenter(HWND hwnd);
 

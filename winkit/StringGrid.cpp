@@ -1,41 +1,16 @@
-// The string grid: a scrollable table of text cells with fixed heading rows and columns.
+// The string grid: its changes, drawing from its model, and the scroll bars.
 #include "StringGrid.h"
 
+#include "ColorValue.h"
 #include "Handles.h"
-#include "PaintMessages.h"
-#include "WindowClass.h"
 
-#include <windowsx.h>
+#include <algorithm>
 
-namespace {
-const char kClassName[] = "KexletStringGrid";
-}
-
-bool StringGrid::Create(HWND parent, const RECT& bounds, UINT id)
+RECT StringGrid::View() const
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    Resize();
-    return CreateOwn(kClassName, WS_CHILD | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, parent, bounds, "",
-                     id);
-}
-
-void StringGrid::Resize()
-{
-    std::vector<std::string> cells(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
-    size_t oldCols = rowHeights_.empty() ? 0 : colWidths_.size();
-    for (size_t r = 0; r < rowHeights_.size() && r < static_cast<size_t>(rows_); ++r)
-        for (size_t c = 0; c < oldCols && c < static_cast<size_t>(cols_); ++c)
-            cells[r * static_cast<size_t>(cols_) + c] = std::move(cells_[r * oldCols + c]);
-    cells_ = std::move(cells);
-    colWidths_.resize(static_cast<size_t>(cols_), 0);
-    rowHeights_.resize(static_cast<size_t>(rows_), 0);
-    if (fixedCols_ >= cols_) fixedCols_ = cols_ - 1;
-    if (fixedRows_ >= rows_) fixedRows_ = rows_ - 1;
-    auto clampScroll = [](int& v, int fixed, int count) { v = v < fixed ? fixed : v >= count ? count - 1 : v; };
-    clampScroll(leftCol_, fixedCols_, cols_);
-    clampScroll(topRow_, fixedRows_, rows_);
-    clampScroll(curCol_, fixedCols_, cols_);
-    clampScroll(curRow_, fixedRows_, rows_);
+    RECT client{};
+    if (Handle()) GetClientRect(Handle(), &client);
+    return client;
 }
 
 void StringGrid::Changed()
@@ -45,262 +20,273 @@ void StringGrid::Changed()
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void StringGrid::SetColCount(int count)
+void StringGrid::PaintNow()
 {
-    cols_ = count < 1 ? 1 : count;
-    Resize();
-    Changed();
+    if (Handle()) UpdateWindow(Handle());
 }
 
-void StringGrid::SetRowCount(int count)
+bool StringGrid::SetColCount(int count)
 {
-    rows_ = count < 1 ? 1 : count;
-    Resize();
-    Changed();
+    return Reshape([&] { return model_.SetColCount(count); });
+}
+
+bool StringGrid::SetRowCount(int count)
+{
+    return Reshape([&] { return model_.SetRowCount(count); });
 }
 
 bool StringGrid::SetFixedCols(int count)
 {
-    if (count < 0 || count >= cols_) return false;
-    fixedCols_ = count;
-    Resize();
-    Changed();
-    return true;
+    // A refused count leaves even the editor as it was.
+    return count >= 0 && count < ColCount() && Reshape([&] { return model_.Cols().SetFixed(count); });
 }
 
 bool StringGrid::SetFixedRows(int count)
 {
-    if (count < 0 || count >= rows_) return false;
-    fixedRows_ = count;
-    Resize();
-    Changed();
-    return true;
+    return count >= 0 && count < RowCount() && Reshape([&] { return model_.Rows().SetFixed(count); });
 }
 
 void StringGrid::SetDefaultColWidth(int width)
 {
-    defaultColWidth_ = width;
-    colWidths_.assign(colWidths_.size(), 0);
-    Changed();
+    Reshape([&] {
+        model_.Cols().SetDefaultSize(width);
+        return true;
+    });
 }
 
 void StringGrid::SetDefaultRowHeight(int height)
 {
-    defaultRowHeight_ = height;
-    rowHeights_.assign(rowHeights_.size(), 0);
-    Changed();
+    Reshape([&] {
+        model_.Rows().SetDefaultSize(height);
+        return true;
+    });
 }
 
 bool StringGrid::SetColWidth(int col, int width)
 {
-    if (col < 0 || col >= cols_) return false;
-    colWidths_[static_cast<size_t>(col)] = width;
-    Changed();
-    return true;
+    return col >= 0 && col < ColCount() && Reshape([&] { return model_.Cols().SetSize(col, width); });
 }
 
 bool StringGrid::SetRowHeight(int row, int height)
 {
-    if (row < 0 || row >= rows_) return false;
-    rowHeights_[static_cast<size_t>(row)] = height;
-    Changed();
-    return true;
-}
-
-int StringGrid::ColWidth(int col) const
-{
-    if (col < 0 || col >= cols_) return 0;
-    int w = colWidths_[static_cast<size_t>(col)];
-    return w ? w : defaultColWidth_;
-}
-
-int StringGrid::RowHeight(int row) const
-{
-    if (row < 0 || row >= rows_) return 0;
-    int h = rowHeights_[static_cast<size_t>(row)];
-    return h ? h : defaultRowHeight_;
+    return row >= 0 && row < RowCount() && Reshape([&] { return model_.Rows().SetSize(row, height); });
 }
 
 void StringGrid::SetGridLineWidth(int width)
 {
-    lineWidth_ = width < 0 ? 0 : width;
-    Changed();
+    Reshape([&] {
+        model_.SetLineWidth(width);
+        return true;
+    });
 }
 
 void StringGrid::SetOptions(unsigned options)
 {
-    options_ = options;
-    Changed();
+    Reshape([&] {
+        model_.SetOptions(options);
+        return true;
+    });
 }
 
-bool StringGrid::SetCell(int col, int row, const std::string& text)
+void StringGrid::SetColor(int32_t color) { SetColorField(color_, color); }
+void StringGrid::SetFixedColor(int32_t color) { SetColorField(fixedColor_, color); }
+void StringGrid::SetFontColor(int32_t color) { SetColorField(fontColor_, color); }
+
+void StringGrid::SetColorField(int32_t& field, int32_t color)
 {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return false;
-    cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)] = text;
+    field = color;
     if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+bool StringGrid::SetCell(int row, int col, std::string text)
+{
+    if (!model_.SetCell(row, col, std::move(text))) return false;
+    if (editing_ && row == editRow_ && col == editCol_) ShowInEditor(model_.Cell(row, col));
+    RECT cell{};
+    // A cell out of view costs no drawing.
+    if (Handle() && CellRect(row, col, cell)) {
+        int line = std::max(0, GridLineWidth());
+        cell.right += line;
+        cell.bottom += line;
+        InvalidateRect(Handle(), &cell, FALSE);
+    }
     return true;
 }
 
-std::string StringGrid::Cell(int col, int row) const
+bool StringGrid::DeleteRow(int row)
 {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return {};
-    return cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
+    return Reshape([&] { return model_.DeleteRow(row); });
 }
 
-bool StringGrid::SetCurrent(int col, int row)
+bool StringGrid::DeleteCol(int col)
 {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return false;
-    curCol_ = col;
-    curRow_ = row;
-    if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+    return Reshape([&] { return model_.DeleteCol(col); });
+}
+
+void StringGrid::Clear()
+{
+    Reshape([&] {
+        model_.Clear();
+        return true;
+    });
+}
+
+bool StringGrid::SetCurrent(int row, int col)
+{
+    return model_.Inside(row, col) && Reshape([&] { return model_.SetCurrent(row, col); });
+}
+
+bool StringGrid::CellRect(int row, int col, RECT& rect) const
+{
+    RECT view = View();
+    int lw = GridLineWidth();
+    int64_t x = model_.Cols().StartOf(col, view.right, lw), y = model_.Rows().StartOf(row, view.bottom, lw);
+    if (x < 0 || y < 0) return false;
+    rect = RECT{Clip(x), Clip(y), Clip(x + model_.Cols().DrawnSize(col)), Clip(y + model_.Rows().DrawnSize(row))};
     return true;
 }
 
 void StringGrid::UpdateScrollBars()
 {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    auto setBar = [&](int bar, int fixed, int count, int first, int extent, int (StringGrid::*size)(int) const) {
-        int total = 0;
-        for (int i = 0; i < count; ++i) total += (this->*size)(i) + lineWidth_;
+    if (!Handle() || updatingBars_) return;
+    updatingBars_ = true;
+    // The client area as it would be without bars, then the bars each direction needs.
+    RECT client = View();
+    LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+    int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    int64_t width = client.right + ((style & WS_VSCROLL) ? barWidth : 0);
+    int64_t height = client.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+    int lw = GridLineWidth();
+    int64_t cellsWidth = model_.Cols().Extent(lw), cellsHeight = model_.Rows().Extent(lw);
+    bool horz = cellsWidth > width, vert = cellsHeight > height;
+    if (vert && !horz) horz = cellsWidth > width - barWidth;
+    if (horz && !vert) vert = cellsHeight > height - barHeight;
+    if (vert) width -= barWidth;
+    if (horz) height -= barHeight;
+
+    bool changedBars = false;
+    auto setBar = [&](int bar, GridAxis& axis, bool needed, int64_t view) {
+        int fixed = axis.Fixed();
+        axis.SetFirst(needed ? std::min(axis.First(), axis.LastFirst(view, lw)) : fixed);
         SCROLLINFO si{};
         si.cbSize = sizeof si;
         si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        si.nMin = 0;
-        si.nMax = total > extent ? count - fixed - 1 : 0;
-        si.nPage = total > extent ? 1 : 0;
-        si.nPos = first - fixed;
-        SetScrollInfo(Handle(), bar, &si, TRUE);
+        if (needed) {
+            int page = axis.WholeCells(view, lw);
+            si.nPage = static_cast<UINT>(page);
+            si.nMax = axis.LastFirst(view, lw) - fixed + page - 1;
+            si.nPos = axis.First() - fixed;
+        }
+        SCROLLINFO old{};
+        old.cbSize = sizeof old;
+        old.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        bool shown = (style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+        if (GetScrollInfo(Handle(), bar, &old) && shown == needed && old.nMax == si.nMax && old.nPage == si.nPage &&
+            old.nPos == si.nPos)
+            return;
+        // The bar is drawn with the frame at the next paint, not now: a themed bar costs Wine about ten
+        // milliseconds to draw, and a command that changes the counts a thousand times would pay each one.
+        SetScrollInfo(Handle(), bar, &si, FALSE);
+        ShowScrollBar(Handle(), bar, needed);
+        changedBars = true;
     };
-    setBar(SB_HORZ, fixedCols_, cols_, leftCol_, client.right, &StringGrid::ColWidth);
-    setBar(SB_VERT, fixedRows_, rows_, topRow_, client.bottom, &StringGrid::RowHeight);
+    setBar(SB_HORZ, model_.Cols(), horz, width);
+    setBar(SB_VERT, model_.Rows(), vert, height);
+    if (changedBars) RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    updatingBars_ = false;
 }
 
 void StringGrid::Scroll(int bar, WORD code)
 {
-    int& first = bar == SB_HORZ ? leftCol_ : topRow_;
-    int fixed = bar == SB_HORZ ? fixedCols_ : fixedRows_;
-    int count = bar == SB_HORZ ? cols_ : rows_;
+    GridAxis& axis = bar == SB_HORZ ? model_.Cols() : model_.Rows();
+    RECT view = View();
+    int64_t length = bar == SB_HORZ ? view.right : view.bottom;
+    int lw = GridLineWidth();
+    int first = axis.First();
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_TRACKPOS;
     GetScrollInfo(Handle(), bar, &si);
     switch (code) {
-    case SB_LINEUP: case SB_PAGEUP: --first; break;
-    case SB_LINEDOWN: case SB_PAGEDOWN: ++first; break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: first = fixed + si.nTrackPos; break;
-    case SB_TOP: first = fixed; break;
-    case SB_BOTTOM: first = count - 1; break;
+    case SB_LINEUP: --first; break;
+    case SB_LINEDOWN: ++first; break;
+    case SB_PAGEUP: first -= axis.WholeCells(length, lw); break;
+    case SB_PAGEDOWN: first += axis.WholeCells(length, lw); break;
+    // The view follows the thumb only when it is let go.
+    case SB_THUMBPOSITION: first = axis.Fixed() + si.nTrackPos; break;
+    case SB_TOP: first = axis.Fixed(); break;
+    case SB_BOTTOM: first = axis.Count() - 1; break;
     default: return;
     }
-    if (first >= count) first = count - 1;
-    if (first < fixed) first = fixed;
+    CloseEditor();
+    axis.SetFirst(std::min(std::max(first, axis.Fixed()), axis.LastFirst(length, lw)));
     Changed();
 }
 
-int StringGrid::ColumnAt(int x) const
+void StringGrid::Paint(HDC dc, const RECT& area)
 {
-    int pos = 0;
-    for (int c = 0; c < cols_; ++c) {
-        if (c == fixedCols_) c = leftCol_;
-        pos += ColWidth(c) + lineWidth_;
-        if (x < pos) return c;
-    }
-    return -1;
-}
-
-int StringGrid::RowAt(int y) const
-{
-    int pos = 0;
-    for (int r = 0; r < rows_; ++r) {
-        if (r == fixedRows_) r = topRow_;
-        pos += RowHeight(r) + lineWidth_;
-        if (y < pos) return r;
-    }
-    return -1;
-}
-
-void StringGrid::Paint(HDC dc)
-{
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    COLORREF window = GetSysColor(COLOR_WINDOW), fixedColor = GetSysColor(COLOR_BTNFACE);
-    COLORREF line = GetSysColor(COLOR_BTNSHADOW);
+    RECT view = View();
+    int lw = std::max(0, GridLineWidth());
+    unsigned options = Options();
+    auto cols = model_.Cols().Visible(view.right, lw), rows = model_.Rows().Visible(view.bottom, lw);
+    SelectGuard font(dc, font_);
+    bool focused = GetFocus() == Handle();
+    COLORREF background = ResolveColor(color_), lineColor = GetSysColor(COLOR_BTNSHADOW);
     auto fill = [dc](const RECT& r, COLORREF color) {
         SetBkColor(dc, color);
-        ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
     };
-    fill(client, window);
-    SelectGuard font(dc, font_);
-    SetBkMode(dc, TRANSPARENT);
-    bool focused = GetFocus() == Handle();
-    int y = 0;
-    for (int r = 0; r < rows_ && y < client.bottom; ++r) {
-        if (r == fixedRows_) r = topRow_;
-        int h = RowHeight(r);
-        int x = 0;
-        for (int c = 0; c < cols_ && x < client.right; ++c) {
-            if (c == fixedCols_) c = leftCol_;
-            int w = ColWidth(c);
-            bool fixed = r < fixedRows_ || c < fixedCols_;
-            bool current = !fixed && (r == curRow_ && (c == curCol_ || (options_ & kRowSelect)));
-            RECT cell{x, y, x + w, y + h};
-            bool highlight = current && (!focused || (options_ & kRowSelect));
-            fill(cell, fixed ? fixedColor : highlight ? GetSysColor(COLOR_HIGHLIGHT) : window);
-            if (fixed) DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
-            SetTextColor(dc, GetSysColor(highlight ? COLOR_HIGHLIGHTTEXT : fixed ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
-            RECT text{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
-            const std::string& s = cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
-            DrawTextA(dc, s.c_str(), static_cast<int>(s.size()), &text, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-            if (current && focused && !(options_ & kRowSelect)) DrawFocusRect(dc, &cell);
-            unsigned vertical = fixed ? kFixedVertLine : kVertLine, horizontal = fixed ? kFixedHorzLine : kHorzLine;
-            if (lineWidth_ > 0) {
-                RECT right{cell.right, cell.top, cell.right + lineWidth_, cell.bottom + lineWidth_};
-                RECT bottom{cell.left, cell.bottom, cell.right + lineWidth_, cell.bottom + lineWidth_};
-                fill(right, (options_ & vertical) ? line : window);
-                fill(bottom, (options_ & horizontal) ? line : window);
+    int right = 0, bottom = 0;
+    for (const auto& row : rows) {
+        int y = Clip(row.start), cellBottom = Clip(row.start + row.size);
+        bottom = Clip(row.start + row.size + lw);
+        if (y >= area.bottom || bottom <= area.top) continue;
+        for (const auto& col : cols) {
+            int x = Clip(col.start), cellRight = Clip(col.start + col.size);
+            right = Clip(col.start + col.size + lw);
+            if (x >= area.right || right <= area.left) continue;
+            bool fixed = row.index < FixedRows() || col.index < FixedCols();
+            RECT cell{x, y, cellRight, cellBottom};
+            if (cellRight > x && cellBottom > y) PaintCell(dc, row.index, col.index, cell, fixed, focused);
+            if (lw > 0) {
+                unsigned vertical = fixed ? kFixedVertLine : kVertLine;
+                unsigned horizontal = fixed ? kFixedHorzLine : kHorzLine;
+                fill(RECT{cell.right, y, right, bottom}, (options & vertical) ? lineColor : background);
+                fill(RECT{x, cell.bottom, cell.right, bottom}, (options & horizontal) ? lineColor : background);
             }
-            x += w + lineWidth_;
         }
-        y += h + lineWidth_;
     }
+    // What lies beyond the last cells shows the grid's colour.
+    if (!cols.empty()) right = Clip(cols.back().start + cols.back().size + lw);
+    if (!rows.empty()) bottom = Clip(rows.back().start + rows.back().size + lw);
+    if (right < view.right) fill(RECT{right, 0, view.right, view.bottom}, background);
+    if (bottom < view.bottom) fill(RECT{0, bottom, std::min<LONG>(right, view.right), view.bottom}, background);
 }
 
-LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+void StringGrid::PaintCell(HDC dc, int row, int col, const RECT& cell, bool fixed, bool focused)
 {
-    LRESULT painted = 0;
-    if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
-    switch (msg) {
-    case WM_CREATE:
-        return 0;
-    case WM_SIZE:
-        Changed();
-        return 0;
-    case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (lParam) Changed();
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_);
-    case WM_HSCROLL:
-        Scroll(SB_HORZ, LOWORD(wParam));
-        return 0;
-    case WM_VSCROLL:
-        Scroll(SB_VERT, LOWORD(wParam));
-        return 0;
-    case WM_LBUTTONDOWN: {
-        SetFocus(Handle());
-        int c = ColumnAt(GET_X_LPARAM(lParam)), r = RowAt(GET_Y_LPARAM(lParam));
-        // Fixed cells hold texts but the user cannot move into them.
-        if (c >= fixedCols_ && r >= fixedRows_) SetCurrent(c, r);
-        return 0;
+    unsigned options = Options();
+    bool current = !fixed && row == CurrentRow() && (col == CurrentCol() || (options & kRowSelect));
+    bool highlight = current && !(editing_ && row == editRow_ && col == editCol_);
+    COLORREF back = fixed ? ResolveColor(fixedColor_) : highlight ? GetSysColor(COLOR_HIGHLIGHT) : ResolveColor(color_);
+    SetBkColor(dc, back);
+    SetTextColor(dc, highlight ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ResolveColor(fontColor_));
+    // Texts are ANSI; drawn through the wide functions so a font of another character set shows them as
+    // the system's code page means them.
+    const std::string& text = model_.Cell(row, col);
+    int n = 0;
+    if (!text.empty()) {
+        wide_.resize(text.size());
+        n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide_.data(),
+                                static_cast<int>(wide_.size()));
     }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    ExtTextOutW(dc, cell.left + 2, cell.top + 2, ETO_OPAQUE | ETO_CLIPPED, &cell, wide_.data(), static_cast<UINT>(n),
+                nullptr);
+    if (fixed) {
+        RECT edge = cell;
+        DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+    } else if (current && focused && !(options & kRowSelect)) {
+        RECT focus = cell;
+        DrawFocusRect(dc, &focus);
     }
-    return Window::HandleMessage(msg, wParam, lParam);
 }
