@@ -1,4 +1,5 @@
 // Library entry: keeps the instance handle; on unload ends what would outlive the code.
+#include "GraphCommands.h"
 #include "Guard.h"
 #include "Module.h"
 #include "PluginForm.h"
@@ -15,6 +16,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
         // FreeLibrary while the process goes on: no window of ours may call into unloaded code.
         // At process exit (reserved set) the windows die with the process.
         Guarded([] {
+            EndGraphSamplerOnUnload();
             DestroyFormsOnUnload();
             UnregisterWindowClasses();
         });

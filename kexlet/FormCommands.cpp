@@ -1,4 +1,4 @@
-// The form's own commands: the fourteen selectors, Show, Hide and Color.
+// The form's own commands: the selectors (GraphDraw is with the graph's commands), Show, Hide and Color.
 #include "MainForm.h"
 #include "Plugin.h"
 #include "RgbText.h"
@@ -39,13 +39,6 @@ void TimePicker() { Select(KX_DISPLAY(DateTimePicker2)); }
 void FontComboBox() { Select(KX_DISPLAY(KXFontComboBox)); }
 void ColorPicker() { Select(KX_DISPLAY(KXColorPicker)); }
 void ShellCombo() { Select(KX_DISPLAY(KXShellCombo)); }
-
-void GraphDraw()
-{
-    ReportingError([] {
-        if (!Select(KX_DISPLAY(Panel1))) Plugin().channels.FileResult = "Error";
-    });
-}
 
 void Show()
 {
