@@ -33,7 +33,13 @@ void RadioPanel() { Select(KX_DISPLAY(RadioGroup1)); }
 void ListView() { Select(KX_DISPLAY(ListView1), true); }
 void StringGrid() { Select(KX_DISPLAY(StringGrid1), true); }
 void ProgressBar() { Select(KX_DISPLAY(ProgressBar1)); }
-void PProgressBar() { Select(KX_DISPLAY(KXPB)); }
+void PProgressBar()
+{
+    // The gradient bar's background becomes white again each time it is shown.
+    if (!Select(KX_DISPLAY(KXPB))) return;
+    MainForm->KXPB->SetBackColor(0xFFFFFF);
+    MainForm->KXPB->SetBackColorStop(0xFFFFFF);
+}
 void DatePicker() { Select(KX_DISPLAY(DateTimePicker1)); }
 void TimePicker() { Select(KX_DISPLAY(DateTimePicker2)); }
 void FontComboBox() { Select(KX_DISPLAY(KXFontComboBox)); }

@@ -162,6 +162,8 @@ void TMainForm::CreateComponents()
     ::ProgressBar& progress = Make(ProgressBar1, form, kWholeForm, idProgressBar1, Fill, false, true);
     progress.SetRange(0, 100);
     progress.SetPosition(65);
+    // Its bar colour is set by a command, and a themed bar would ignore it.
+    progress.SetThemed(false);
 
     RadioGroup& radios = Make(RadioGroup1, form, kWholeForm, idRadioGroup1, Fill);
     radios.AdoptFont(PixelFont("MS Sans Serif", 11));
