@@ -48,15 +48,27 @@ public:
     }
     void WakeAfter(int64_t delayMs) override
     {
-        // SetTimer's shortest wait stands for "as soon as the thread is free".
+        rearmed_ = true;
+        // SetTimer's shortest wait stands for "as soon as the thread is free". Setting the running timer
+        // again starts its wait anew, so a wake-up costs one timer call.
         timer_.SetInterval(static_cast<UINT>(delayMs < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : delayMs));
         timer_.SetEnabled(true);
     }
     void CancelWake() override { timer_.SetEnabled(false); }
 
+    // One wake-up: the timer fires once, unless the sampler asked for the next one meanwhile.
+    template <class F>
+    void Wake(F&& onWake)
+    {
+        rearmed_ = false;
+        onWake();
+        if (!rearmed_) timer_.SetEnabled(false);
+    }
+
 private:
     WindowTimer& timer_;
     int64_t frequency_;
+    bool rearmed_ = false;
 };
 
 struct SamplerHost {
@@ -75,11 +87,7 @@ GraphSampler* GraphSampleThread()
     if (!gSampler) {
         auto host = std::make_unique<SamplerHost>();
         if (!host->window.Create()) return nullptr;
-        host->timer.OnTimer = [h = host.get()] {
-            // One-shot: the sampler asks for its next wake-up itself.
-            h->timer.SetEnabled(false);
-            h->sampler.OnWake();
-        };
+        host->timer.OnTimer = [h = host.get()] { h->clock.Wake([h] { h->sampler.OnWake(); }); };
         gSampler = host.release();
     }
     return &gSampler->sampler;

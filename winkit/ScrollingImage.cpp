@@ -77,8 +77,14 @@ void ScrollingImage::SetLeft(int left)
 void ScrollingImage::Refresh()
 {
     if (!Handle()) return;
-    InvalidateRect(Handle(), nullptr, FALSE);
-    UpdateWindow(Handle());
+    if (!IsWindowVisible(Handle())) {
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return;
+    }
+    // Drawn straight into the window's DC: a paint message costs Wine some 50 times the blit itself.
+    WindowDC dc(Handle());
+    if (!dc.Get()) return;
+    Paint(dc.Get());
 }
 
 void ScrollingImage::Paint(HDC dc)

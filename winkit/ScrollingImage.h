@@ -26,7 +26,7 @@ public:
     int Left() const { return left_; }
     // Moves the picture and shows the new position at once.
     void SetLeft(int left);
-    // Shows the picture's current content at once.
+    // Shows the picture's current content at once (a hidden window paints when it is shown).
     void Refresh();
 
     int PictureWidth() const { return pictureWidth_; }
