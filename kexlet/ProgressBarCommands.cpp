@@ -107,8 +107,9 @@ void PProgressBarValue()
     if (value > 100) value = 100;
     if (value < 0) value = 0;
     DoneOrError(&TMainForm::KXPB, [value](GradientProgressBar& bar) {
+        // SetPercent has invalidated the bar; it is painted now.
         bar.SetPercent(value);
-        bar.Repaint();
+        UpdateWindow(bar.Handle());
         return true;
     });
 }
