@@ -4,8 +4,7 @@
 // window), run the same way, from a one-shot timer of a bare window at the same interval; and the mean
 // gap between samples at the shortest interval, 50 ms. Measured in one run.
 // Argument: the number of samples (200).
-#include "HostWindows.h"
-#include "PluginLibrary.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -17,18 +16,6 @@
 namespace {
 
 constexpr UINT kInterval = 50;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 struct Samples {
     std::vector<double> starts;  // when each timer message was dispatched
@@ -127,19 +114,12 @@ int main(int argc, char** argv)
     if (samples < 2) samples = 2;
     HostWindows windows;
     PluginLibrary lib("kexlet.dll");
-    if (!lib.Load()) {
-        std::fprintf(stderr, "kexlet.dll not found\n");
-        return 1;
-    }
-    lib.SetParentWindow(windows.Top());
-    lib.Draw(10, 10, 400, 300);
+    if (!ShowPlugin(lib, windows.Top(), 400, 300, "GraphDraw")) return 1;
     lib.SetFile("255,255,255");
     lib.SetFile("192,192,192");
     lib.SetFile("0,128,0");
     lib.Command("GraphSetColor");
     lib.Command("GraphDraw");
-    lib.Command("Show");
-    HostWindows::Pump(50);
 
     lib.SetData(kInterval);
     lib.Command("GraphStartSetVal");

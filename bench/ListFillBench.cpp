@@ -3,8 +3,7 @@
 // the same size in the same host window. Prints both and their ratio, measured in one run.
 // Arguments: the number of items for the drop-down list (20000) and for the check list (2000; a shown
 // list box under Wine redraws its scroll bar for every raw LB_ADDSTRING, about 9 ms an item).
-#include "HostWindows.h"
-#include "PluginLibrary.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -17,18 +16,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 struct Fill {
     int items;
@@ -86,15 +73,7 @@ int main(int argc, char** argv)
         // A fresh plug-in and host window for each list, shown as a project shows it.
         HostWindows windows;
         PluginLibrary lib("kexlet.dll");
-        if (!lib.Load()) {
-            std::fprintf(stderr, "kexlet.dll not found\n");
-            return 1;
-        }
-        lib.SetParentWindow(windows.Top());
-        lib.Draw(10, 10, kWidth, kHeight);
-        lib.Command(f.selector);
-        lib.Command("Show");
-        HostWindows::Pump(50);
+        if (!ShowPlugin(lib, windows.Top(), kWidth, kHeight, f.selector)) return 1;
 
         double viaCommands = TimeCommands(lib, f, texts);
         double raw = TimeRaw(windows.Top(), f, texts);

@@ -4,8 +4,7 @@
 // raw loop. Measured in one run.
 // Argument: the number of values (10000).
 #include "ComponentIds.h"
-#include "HostWindows.h"
-#include "PluginLibrary.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -18,18 +17,6 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 40;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 double TimeCommands(PluginLibrary& lib, const char* command, HWND paint, int values)
 {
@@ -78,15 +65,7 @@ int main(int argc, char** argv)
     InitCommonControlsEx(&icc);
     HostWindows windows;
     PluginLibrary lib("kexlet.dll");
-    if (!lib.Load()) {
-        std::fprintf(stderr, "kexlet.dll not found\n");
-        return 1;
-    }
-    lib.SetParentWindow(windows.Top());
-    lib.Draw(10, 10, kWidth, kHeight);
-    lib.Command("ProgressBar");
-    lib.Command("Show");
-    HostWindows::Pump(50);
+    if (!ShowPlugin(lib, windows.Top(), kWidth, kHeight, "ProgressBar")) return 1;
     HWND form = FindWindowExA(windows.Top(), nullptr, nullptr, "Dravolin");
     HWND bar = GetDlgItem(form, idProgressBar1);
 
