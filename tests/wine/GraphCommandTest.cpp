@@ -134,6 +134,27 @@ TEST_F(KexletGraph, WithoutColoursTheWholeSurfaceIsBlack)
     for (POINT p : {POINT{5, 10}, POINT{10, 5}, POINT{0, 0}, POINT{100, 60}}) EXPECT_EQ(At(p.x, p.y), RGB(0, 0, 0));
 }
 
+TEST_F(KexletGraph, AFailingColourAnswersErrorAndKeepsTheColoursReadBeforeIt)
+{
+    ShowGraph();
+    // Fill, then grid, then trace: the grid's colour fails, so the fill is new and the grid is the old one.
+    lib.SetFile("0,0,255");
+    lib.SetFile("0,0,-1");
+    lib.SetFile("0,255,0");
+    EXPECT_EQ(Run("GraphSetColor"), "Error");
+    lib.Command("GraphDraw");
+    EXPECT_EQ(At(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(At(5, 10), kGrid);
+    // A text that does not split into three integers is black, and no failure.
+    lib.SetFile("nothing");
+    lib.SetFile("10,20");
+    lib.SetFile("0,0,128");
+    EXPECT_EQ(Run("GraphSetColor"), "Done");
+    lib.Command("GraphDraw");
+    EXPECT_EQ(At(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(At(5, 10), RGB(0, 0, 0));
+}
+
 TEST_F(KexletGraph, FirstSampleRunsFromTheStartPointToTheValuesRowAndMovesTheSurfaceOneLeft)
 {
     ShowGraph();
