@@ -21,15 +21,16 @@ protected:
     void ShowGraph()
     {
         ShowForm("ComboBox");
-        SetColors("10,20,30", "200,0,0", "0,200,0");
+        ASSERT_EQ(SetColors("10,20,30", "200,0,0", "0,200,0"), "Done");
         ASSERT_EQ(Run("GraphDraw"), "Done");
     }
-    void SetColors(const char* fill, const char* grid, const char* trace)
+    // GraphSetColor with its three texts pushed in order: fill, grid, trace.
+    std::string SetColors(const char* fill, const char* grid, const char* trace)
     {
         lib.SetFile(fill);
         lib.SetFile(grid);
         lib.SetFile(trace);
-        ASSERT_EQ(Run("GraphSetColor"), "Done");
+        return Run("GraphSetColor");
     }
 
     // The surface's bitmap is a DIB section, so its bits can be read in our own process.
@@ -138,18 +139,12 @@ TEST_F(KexletGraph, AFailingColourAnswersErrorAndKeepsTheColoursReadBeforeIt)
 {
     ShowGraph();
     // Fill, then grid, then trace: the grid's colour fails, so the fill is new and the grid is the old one.
-    lib.SetFile("0,0,255");
-    lib.SetFile("0,0,-1");
-    lib.SetFile("0,255,0");
-    EXPECT_EQ(Run("GraphSetColor"), "Error");
+    EXPECT_EQ(SetColors("0,0,255", "0,0,-1", "0,255,0"), "Error");
     lib.Command("GraphDraw");
     EXPECT_EQ(At(5, 5), RGB(0, 0, 255));
     EXPECT_EQ(At(5, 10), kGrid);
     // A text that does not split into three integers is black, and no failure.
-    lib.SetFile("nothing");
-    lib.SetFile("10,20");
-    lib.SetFile("0,0,128");
-    EXPECT_EQ(Run("GraphSetColor"), "Done");
+    EXPECT_EQ(SetColors("nothing", "10,20", "0,0,128"), "Done");
     lib.Command("GraphDraw");
     EXPECT_EQ(At(5, 5), RGB(0, 0, 0));
     EXPECT_EQ(At(5, 10), RGB(0, 0, 0));
@@ -255,7 +250,7 @@ TEST_F(KexletGraph, ColourSetWhileSamplingWaitsForTheNextGraphDraw)
     Run("GraphStartSetVal");
     lib.SetData(20);
     ASSERT_TRUE(WaitForTraceBeyond(205, 80));
-    SetColors("10,20,30", "200,0,0", "0,0,255");
+    EXPECT_EQ(SetColors("10,20,30", "200,0,0", "0,0,255"), "Done");
     int end = TraceEnd(80);
     ASSERT_TRUE(WaitForTraceBeyond(end + 1, 80));
     Run("GraphStopSetVal");
@@ -286,7 +281,7 @@ TEST_F(KexletGraph, AStartBeforeTheFormAnswersDoneAndItsFirstSampleFails)
 TEST_F(KexletGraph, DestroyingTheFormStopsTheSampler)
 {
     lib.SetParentWindow(windows.Page());
-    SetColors("10,20,30", "200,0,0", "0,200,0");
+    EXPECT_EQ(SetColors("10,20,30", "200,0,0", "0,200,0"), "Done");
     lib.Command("GraphDraw");
     lib.SetData(50);
     Run("GraphStartSetVal");
