@@ -32,17 +32,23 @@ inline void ReportRatio(const std::string& what, int count, const char* unit, do
     std::printf("  ratio:               %8.2f\n", raw > 0 ? commands / raw : 0.0);
 }
 
-// Loads the plug-in into the host window and shows the selector's control at 10,10 in the given size.
-// False (with a message) when the DLL is not there.
-inline bool ShowKexletControl(PluginLibrary& lib, HostWindows& windows, const char* selector, int width, int height)
+// Loads the plug-in and shows its form in the host window at 10,10 with one display control. False (with
+// a message) when the DLL is not there.
+inline bool ShowPlugin(PluginLibrary& lib, HWND host, int width, int height, const char* selector)
 {
     if (!lib.Load()) {
         std::fprintf(stderr, "kexlet.dll not found\n");
         return false;
     }
-    lib.SetParentWindow(windows.Top());
+    lib.SetParentWindow(host);
     lib.Draw(10, 10, width, height);
     lib.Command(selector);
     lib.Command("Show");
+    HostWindows::Pump(50);
     return true;
+}
+
+inline bool ShowKexletControl(PluginLibrary& lib, HostWindows& windows, const char* selector, int width, int height)
+{
+    return ShowPlugin(lib, windows.Top(), width, height, selector);
 }

@@ -1,4 +1,4 @@
-// The form's own commands: the fourteen selectors, Show, Hide and Color.
+// The form's own commands: the selectors (GraphDraw is with the graph's commands), Show, Hide and Color.
 #include "Command.h"
 #include "RgbText.h"
 
@@ -32,19 +32,18 @@ void RadioPanel() { Select(KX_DISPLAY(RadioGroup1)); }
 void ListView() { Select(KX_DISPLAY(ListView1), true); }
 void StringGrid() { Select(KX_DISPLAY(StringGrid1), true); }
 void ProgressBar() { Select(KX_DISPLAY(ProgressBar1)); }
-void PProgressBar() { Select(KX_DISPLAY(KXPB)); }
+void PProgressBar()
+{
+    // The gradient bar's background becomes white again each time it is shown.
+    if (!Select(KX_DISPLAY(KXPB))) return;
+    MainForm->KXPB->SetBackColor(0xFFFFFF);
+    MainForm->KXPB->SetBackColorStop(0xFFFFFF);
+}
 void DatePicker() { Select(KX_DISPLAY(DateTimePicker1)); }
 void TimePicker() { Select(KX_DISPLAY(DateTimePicker2)); }
 void FontComboBox() { Select(KX_DISPLAY(KXFontComboBox)); }
 void ColorPicker() { Select(KX_DISPLAY(KXColorPicker)); }
 void ShellCombo() { Select(KX_DISPLAY(KXShellCombo)); }
-
-void GraphDraw()
-{
-    ReportingError([] {
-        if (!Select(KX_DISPLAY(Panel1))) Ch().FileResult = kError;
-    });
-}
 
 void Show()
 {

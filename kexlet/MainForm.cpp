@@ -5,6 +5,7 @@
 #include "ColorTables.h"
 #include "ComponentIds.h"
 #include "Fonts.h"
+#include "GraphCommands.h"
 #include "Guard.h"
 #include "Plugin.h"
 #include "PluginForm.h"
@@ -163,6 +164,8 @@ void TMainForm::CreateComponents()
     ::ProgressBar& progress = Make(ProgressBar1, form, kWholeForm, idProgressBar1, Fill, false, true);
     progress.SetRange(0, 100);
     progress.SetPosition(65);
+    // Its bar colour is set by a command, and a themed bar would ignore it.
+    progress.SetThemed(false);
 
     RadioGroup& radios = Make(RadioGroup1, form, kWholeForm, idRadioGroup1, Fill);
     radios.AdoptFont(PixelFont("MS Sans Serif", 11));
@@ -209,10 +212,8 @@ void TMainForm::CreateComponents()
 
     // The graph's panel keeps its size and place whatever the form's size: it is not in the layout.
     Panel& panel = Make(Panel1, form, At(0, 0, 201, 103), idPanel1, Fixed);
-    Image& surface = Make(Image3, panel.Handle(), At(0, 0, 5200, 103), idImage3, Fixed);
-    surface.SetStretch(true);
-    surface.SetProportional(true);
-    surface.Show(true);
+    // The 5200 x 103 surface is a picture behind a window of the panel's size, not a window of its own size.
+    Make(Image3, panel.Handle(), At(0, 0, 201, 103), idImage3, Fixed, 5200, 103).Show(true);
 
     FontComboBox& fonts = Make(KXFontComboBox, form, kWholeForm, idKXFontComboBox, Fill);
     fonts.AdoptFont(PixelFont("MS Sans Serif", 12));
@@ -385,7 +386,8 @@ void TMainForm::OnDestroying() { HandleWindowDestroy(); }
 
 void TMainForm::HandleWindowDestroy()
 {
-    // The graph's sampler, once it exists, stops here first, so nothing draws on Image3 from now on.
+    // The graph's sampler stops here first, so nothing draws on Image3 from now on.
+    StopGraphSampler();
     // The image list goes first; the list view that shows it must not keep drawing with it.
     if (ListView1) ListView1->SetSmallImages(nullptr);
     for (auto step = freeSteps_.rbegin(); step != freeSteps_.rend(); ++step) Guarded(*step);

@@ -17,6 +17,7 @@
 #include "Panel.h"
 #include "ProgressBar.h"
 #include "RadioGroup.h"
+#include "ScrollingImage.h"
 #include "ShellCombo.h"
 #include "StringGrid.h"
 
@@ -81,7 +82,7 @@ public:
     std::unique_ptr<::StringGrid> StringGridt;
     std::unique_ptr<::StringGrid> StringGridf;
     std::unique_ptr<Panel> Panel1;
-    std::unique_ptr<Image> Image3;
+    std::unique_ptr<ScrollingImage> Image3;
     std::unique_ptr<Image> Image1;
     std::unique_ptr<::ImageList> ImageList1;
     std::unique_ptr<GradientProgressBar> KXPB;

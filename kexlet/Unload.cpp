@@ -1,5 +1,11 @@
-// What kexlet ends when the library is freed.
+// What kexlet ends when the library is freed: the graph's sampler first (its timer window calls into
+// this code), then every form.
+#include "GraphCommands.h"
 #include "PluginEntry.h"
 #include "PluginForm.h"
 
-void EndPluginOnUnload() { DestroyFormsOnUnload(); }
+void EndPluginOnUnload()
+{
+    EndGraphSamplerOnUnload();
+    DestroyFormsOnUnload();
+}

@@ -9,34 +9,29 @@
 #include <string>
 
 namespace {
-const char kClassName[] = "KexletPercentBar";
 
-// Fills a rectangle running from one colour at its left edge to another at its right, without a brush.
-void FillHorizontal(HDC dc, const RECT& r, COLORREF from, COLORREF to)
+// The colour at share x/width of a run from one colour to another.
+COLORREF Mix(COLORREF from, COLORREF to, int x, int width)
 {
-    int width = r.right - r.left;
-    if (width <= 0) return;
-    if (from == to) {
-        SetBkColor(dc, from);
-        ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-        return;
-    }
-    constexpr int kBands = 64;
-    for (int band = 0; band < kBands; ++band) {
-        RECT strip{r.left + width * band / kBands, r.top, r.left + width * (band + 1) / kBands, r.bottom};
-        if (strip.right <= strip.left) continue;
-        auto mix = [&](int a, int b) { return a + (b - a) * band / (kBands - 1); };
-        SetBkColor(dc, RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-                           mix(GetBValue(from), GetBValue(to))));
-        ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &strip, nullptr, 0, nullptr);
-    }
+    if (width <= 0) return from;
+    auto mix = [&](int a, int b) { return a + (b - a) * x / width; };
+    return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+               mix(GetBValue(from), GetBValue(to)));
 }
+
+TRIVERTEX Vertex(int x, int y, COLORREF c)
+{
+    return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
+                     static_cast<COLOR16>(GetBValue(c) << 8), 0};
+}
+
 } // namespace
 
 bool GradientProgressBar::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    return CreateOwn(kClassName, WS_CHILD, 0, parent, bounds, "", id);
+    static const std::string className = ModuleClassName("WinkitPercentBar");
+    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
+    return CreateOwn(className.c_str(), WS_CHILD, 0, parent, bounds, "", id);
 }
 
 void GradientProgressBar::Changed()
@@ -61,37 +56,37 @@ void GradientProgressBar::Paint(HDC dc)
 {
     RECT client{};
     GetClientRect(Handle(), &client);
-    int shown = percent_ > 100 ? 100 : percent_;
-    RECT bar = client;
-    bar.right = client.left + (client.right - client.left) * shown / 100;
-    RECT rest = client;
-    rest.left = bar.right;
-    COLORREF back = ResolveColor(backColor_), backStop = ResolveColor(gradient_ ? backColorStop_ : backColor_);
-    COLORREF fill = ResolveColor(barColor_), fillStop = ResolveColor(gradient_ ? barColorStop_ : barColor_);
-    // The gradients run over the whole width, so a growing bar uncovers the same colours.
-    SaveDC(dc);
-    IntersectClipRect(dc, rest.left, rest.top, rest.right, rest.bottom);
-    FillHorizontal(dc, client, back, backStop);
-    RestoreDC(dc, -1);
-    SaveDC(dc);
-    IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
-    FillHorizontal(dc, client, fill, fillStop);
-    RestoreDC(dc, -1);
+    const int width = client.right, height = client.bottom;
+    const int shown = percent_ > 100 ? 100 : percent_;
+    const int split = width * shown / 100;
+    const COLORREF back = ResolveColor(backColor_), backStop = ResolveColor(gradient_ ? backColorStop_ : backColor_);
+    const COLORREF fill = ResolveColor(barColor_), fillStop = ResolveColor(gradient_ ? barColorStop_ : barColor_);
+    // Both gradients run over the whole width, so a growing bar uncovers the same colours; bar and
+    // background are the two rectangles of one fill.
+    TRIVERTEX vertices[4] = {Vertex(0, 0, fill), Vertex(split, height, Mix(fill, fillStop, split, width)),
+                             Vertex(split, 0, Mix(back, backStop, split, width)), Vertex(width, height, backStop)};
+    GRADIENT_RECT rects[2] = {{0, 1}, {2, 3}};
+    GradientFill(dc, vertices, 4, rects, 2, GRADIENT_FILL_RECT_H);
     if (!showPercent_) return;
-    std::string text = std::to_string(percent_) + "%";
+    // Through the wide functions: the font's Arabic character set would turn ANSI bytes into its letters.
+    const std::wstring text = std::to_wstring(percent_) + L"%";
     SelectGuard font(dc, font_);
     SetBkMode(dc, TRANSPARENT);
     // Over the bar the text takes the colour that reads on the bar, elsewhere the font's colour.
-    SaveDC(dc);
-    IntersectClipRect(dc, rest.left, rest.top, rest.right, rest.bottom);
-    SetTextColor(dc, fontColor_);
-    DrawTextA(dc, text.c_str(), -1, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    RestoreDC(dc, -1);
-    SaveDC(dc);
-    IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
-    SetTextColor(dc, ContrastText(fill));
-    DrawTextA(dc, text.c_str(), -1, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    RestoreDC(dc, -1);
+    const struct {
+        RECT area;
+        COLORREF color;
+    } parts[] = {{RECT{split, 0, width, height}, fontColor_}, {RECT{0, 0, split, height}, ContrastText(fill)}};
+    for (const auto& part : parts) {
+        if (part.area.right <= part.area.left) continue;
+        SaveDC(dc);
+        IntersectClipRect(dc, part.area.left, part.area.top, part.area.right, part.area.bottom);
+        SetTextColor(dc, part.color);
+        RECT r = client;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                  DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+        RestoreDC(dc, -1);
+    }
 }
 
 LRESULT GradientProgressBar::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)

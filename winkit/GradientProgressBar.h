@@ -1,4 +1,5 @@
-// The percentage bar: a plain or gradient bar over a plain or gradient background, with the percent written on it.
+// The percentage bar: a plain or gradient bar over a plain or gradient background, with the percent written
+// on it in the bar's font. The whole area is filled by one GradientFill per paint.
 #pragma once
 
 #include "Window.h"
@@ -30,13 +31,17 @@ private:
     void Changed();
     void Paint(HDC dc);
 
+    // The filled share, 0..100 (values above are drawn full).
     int percent_ = 35;
+    // The bar's colour, and where a gradient bar's colour runs to at the right edge.
     int32_t barColor_ = 0x800000;
     int32_t barColorStop_ = 0x000000;
+    // The background's colour, and its end colour for a gradient bar.
     int32_t backColor_ = 0xFFFFFF;
     int32_t backColorStop_ = 0xFFFFFF;
     bool gradient_ = false;
     bool showPercent_ = true;
     COLORREF fontColor_ = RGB(0, 0, 128);
+    // Borrowed through WM_SETFONT.
     HFONT font_ = nullptr;
 };

@@ -4,6 +4,9 @@
 #include "Guard.h"
 #include "Module.h"
 #include "Trace.h"
+#include "WindowTimer.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -14,7 +17,32 @@ const char kObjectProp[] = "WinkitObject";
 
 } // namespace
 
-Window::~Window() { Destroy(); }
+Window::~Window()
+{
+    Destroy();
+    for (WindowTimer* timer : timers_) timer->OwnerGone();
+}
+
+void Window::AddTimer(WindowTimer& timer)
+{
+    if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end()) timers_.push_back(&timer);
+}
+
+void Window::RemoveTimer(WindowTimer& timer)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+}
+
+bool Window::DispatchTimer(WPARAM id)
+{
+    // A copy: a timer's callback may add or remove timers of this window.
+    std::vector<WindowTimer*> timers = timers_;
+    for (WindowTimer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+        if (timer->Tick(id)) return true;
+    }
+    return false;
+}
 
 void Window::Attach(HWND hwnd)
 {
@@ -96,7 +124,11 @@ LRESULT Window::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     bool ok = false;
     Guarded([&] {
-        result = HandleMessage(msg, wParam, lParam);
+        if (msg == WM_TIMER && !timers_.empty() && DispatchTimer(wParam)) {
+            result = 0;
+        } else {
+            result = HandleMessage(msg, wParam, lParam);
+        }
         ok = true;
     });
     return ok ? result : (hwnd_ ? Default(msg, wParam, lParam) : 0);

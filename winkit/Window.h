@@ -8,6 +8,9 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
+
+class WindowTimer;
 
 class Window {
 public:
@@ -38,6 +41,11 @@ public:
 
     // The widget object of a window made by this layer, or nullptr.
     static Window* FromHandle(HWND hwnd);
+
+    // Timers of this window: a WM_TIMER with a timer's id goes to that timer before HandleMessage
+    // sees it. A WindowTimer made for this widget adds and removes itself.
+    void AddTimer(WindowTimer& timer);
+    void RemoveTimer(WindowTimer& timer);
 
     // A parent calls this for WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR*,
     // so the child's own object answers its notifications. Gives true when the child handled it.
@@ -70,6 +78,7 @@ public:
 private:
     static LRESULT CALLBACK StockProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+    bool DispatchTimer(WPARAM id);
     void Attach(HWND hwnd);
 
     HWND hwnd_ = nullptr;
@@ -78,4 +87,6 @@ private:
     bool unicode_ = false;
     // Deleted after ~Window has destroyed the window that used it.
     Font ownFont_;
+    // The timers that WM_TIMER reaches; not owned.
+    std::vector<WindowTimer*> timers_;
 };

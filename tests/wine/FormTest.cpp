@@ -162,9 +162,16 @@ TEST_F(KexletForm, DrawStretchesTheDisplayControlsButNotThePanelLabelOrImage)
     EXPECT_EQ(Height(Bounds(Control(form, idPanel1))), 103);
     EXPECT_EQ(Width(Bounds(Control(form, idListView1))), 150);
     EXPECT_EQ(Height(Bounds(Control(form, idListView1))), 60);
+    // The 5200 x 103 surface is the picture behind Image3's window, which has the panel's size.
     HWND image3 = GetDlgItem(Control(form, idPanel1), idImage3);
-    EXPECT_EQ(Width(Bounds(image3)), 5200);
+    EXPECT_EQ(Width(Bounds(image3)), 201);
     EXPECT_EQ(Height(Bounds(image3)), 103);
+    lib.Command("GraphDraw");
+    BITMAP surface{};
+    HBITMAP picture = reinterpret_cast<HBITMAP>(SendMessageA(image3, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_TRUE(picture && GetObjectA(picture, sizeof surface, &surface));
+    EXPECT_EQ(surface.bmWidth, 5200);
+    EXPECT_EQ(surface.bmHeight, 103);
 }
 
 TEST_F(KexletForm, PlacementFollowsTheHostWindowsParent)
