@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace winkit;
+
 namespace {
 
 constexpr int kWidth = 400;

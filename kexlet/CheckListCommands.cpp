@@ -1,6 +1,9 @@
 // The check list's commands: CheckAdd ... CheckColumns (the selector CheckList is with the form's).
 #include "EnabledShape.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 namespace {
 

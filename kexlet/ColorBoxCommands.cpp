@@ -2,6 +2,9 @@
 // reaches the host only through ColorBox1Select).
 #include "EnabledShape.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 
 void ColorEnabled()

@@ -2,6 +2,9 @@
 #include "EnabledShape.h"
 #include "RgbText.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 namespace {
 
@@ -68,7 +71,7 @@ void ComboTColor()
 
 void ComboSort()
 {
-    EnabledShape(kCombo, [](::ComboBox& c, bool on) { return c.SetSorted(on); });
+    EnabledShape(kCombo, [](winkit::ComboBox& c, bool on) { return c.SetSorted(on); });
 }
 
 void ComboEnabled() { EnabledShape(kCombo); }

@@ -27,7 +27,7 @@ void EnabledShape(std::unique_ptr<C> TMainForm::*member, Set set)
 template <class C>
 void EnabledShape(std::unique_ptr<C> TMainForm::*member)
 {
-    EnabledShape(member, [](Window& w, bool on) {
+    EnabledShape(member, [](winkit::Window& w, bool on) {
         // Setting the present value changes nothing.
         if (w.Enabled() != on) w.SetEnabled(on);
         return true;

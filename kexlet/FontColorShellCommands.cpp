@@ -4,6 +4,9 @@
 #include "BooleanText.h"
 #include "Command.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 
 void FontComboFontSample()
@@ -19,7 +22,7 @@ void FontComboFontName()
 void FontComboSelItem()
 {
     // No user choice: no event, so no script line. An index outside the list leaves none chosen.
-    DoneOrError(&TMainForm::KXFontComboBox, [](::FontComboBox& fonts) {
+    DoneOrError(&TMainForm::KXFontComboBox, [](kx::FontComboBox& fonts) {
         fonts.SetItemIndex(Ch().DataArgs[0]);
         return true;
     });
@@ -27,7 +30,7 @@ void FontComboSelItem()
 
 void ColorPickerShowCustom()
 {
-    DoneOrError(&TMainForm::KXColorPicker, [](::ColorPicker& palette) {
+    DoneOrError(&TMainForm::KXColorPicker, [](kx::ColorPicker& palette) {
         auto show = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         if (!show) return false;
         palette.SetShowCustomColor(*show);

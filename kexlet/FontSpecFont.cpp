@@ -3,6 +3,9 @@
 
 #include "MainForm.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 int ScreenPixelsPerInch()

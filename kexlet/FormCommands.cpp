@@ -2,6 +2,9 @@
 #include "Command.h"
 #include "RgbText.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 // One selector shape: hide every display control, then show this one (and repaint it if asked).

@@ -17,6 +17,9 @@
 #include <memory>
 #include <utility>
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 using namespace cmd;

@@ -7,6 +7,9 @@
 #include "RgbText.h"
 #include "RowText.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 using cmd::Ch;
@@ -16,7 +19,7 @@ using cmd::kError;
 constexpr char kNothingSelected[] = "there is nothing selected";
 constexpr COLORREF kImageBackground = RGB(255, 255, 255);
 
-::ListView* View() { return cmd::Control(&TMainForm::ListView1); }
+kx::ListView* View() { return cmd::Control(&TMainForm::ListView1); }
 
 std::optional<bool> Switch() { return ReadBooleanText(Ch().FileArgs[0], DecimalSeparator()); }
 
@@ -28,7 +31,7 @@ int Column() { return Ch().DataArgs[0]; }
 template <class Set>
 void SwitchCommand(Set set)
 {
-    cmd::DoneOrError(&TMainForm::ListView1, [&](::ListView& v) {
+    cmd::DoneOrError(&TMainForm::ListView1, [&](kx::ListView& v) {
         auto on = Switch();
         if (!on) return false;
         set(v, *on);
@@ -43,7 +46,7 @@ void DoneFirst(Body body)
 {
     ReportingError([&] {
         Ch().FileResult = kDone;
-        ::ListView* v = View();
+        kx::ListView* v = View();
         if (!v || !body(*v)) Ch().FileResult = kError;
     });
 }
@@ -61,17 +64,17 @@ namespace cmd {
 void LVAddCol()
 {
     DoneOrError(&TMainForm::ListView1,
-                [](::ListView& v) { return v.AddColumn(Ch().FileArgs[0], Ch().DataArgs[0]); });
+                [](kx::ListView& v) { return v.AddColumn(Ch().FileArgs[0], Ch().DataArgs[0]); });
 }
 
 void LVDelCol()
 {
-    DoneOrError(&TMainForm::ListView1, [](::ListView& v) { return v.DeleteColumn(Ch().DataArgs[0]); });
+    DoneOrError(&TMainForm::ListView1, [](kx::ListView& v) { return v.DeleteColumn(Ch().DataArgs[0]); });
 }
 
 void LVAddVal()
 {
-    ::ListView* v = View();
+    kx::ListView* v = View();
     if (!v) return;
     // The row is split before it goes in, so the control takes it in one step, at its sorted place
     // while sorting is on. Only a row the control refused goes unreported. The repaint is the one the
@@ -99,7 +102,7 @@ void LVGetCell()
 {
     ReportingError([] {
         Ch().FileResult.clear();
-        ::ListView* v = View();
+        kx::ListView* v = View();
         const std::string* cell = v ? v->Cell(Row(), Column()) : nullptr;
         Ch().FileResult = cell ? *cell : kError;
     });
@@ -107,22 +110,22 @@ void LVGetCell()
 
 void LVSetCell()
 {
-    DoneFirst([](::ListView& v) { return v.SetCell(Row(), Column(), Ch().FileArgs[0]); });
+    DoneFirst([](kx::ListView& v) { return v.SetCell(Row(), Column(), Ch().FileArgs[0]); });
 }
 
 void LVCheckB()
 {
-    SwitchCommand([](::ListView& v, bool on) { v.SetCheckboxes(on); });
+    SwitchCommand([](kx::ListView& v, bool on) { v.SetCheckboxes(on); });
 }
 
 void LVDelRow()
 {
-    DoneOrError(&TMainForm::ListView1, [](::ListView& v) { return v.DeleteRow(Ch().DataArgs[0]); });
+    DoneOrError(&TMainForm::ListView1, [](kx::ListView& v) { return v.DeleteRow(Ch().DataArgs[0]); });
 }
 
 void LVSetCheckB()
 {
-    DoneOrError(&TMainForm::ListView1, [](::ListView& v) {
+    DoneOrError(&TMainForm::ListView1, [](kx::ListView& v) {
         auto on = Switch();
         return on && v.SetChecked(Ch().DataArgs[0], *on);
     });
@@ -131,7 +134,7 @@ void LVSetCheckB()
 void LVGetCheckB()
 {
     ReportingError([] {
-        ::ListView* v = View();
+        kx::ListView* v = View();
         int row = Ch().DataArgs[0];
         // While the boxes are hidden the rows keep their ticks, and this reads them.
         if (!v || !v->ValidRow(row)) Ch().FileResult = kError;
@@ -141,28 +144,28 @@ void LVGetCheckB()
 
 void LVMultiSel()
 {
-    SwitchCommand([](::ListView& v, bool on) { v.SetMultiSelect(on); });
+    SwitchCommand([](kx::ListView& v, bool on) { v.SetMultiSelect(on); });
 }
 
 void LVRowSel()
 {
-    SwitchCommand([](::ListView& v, bool on) { v.SetRowSelect(on); });
+    SwitchCommand([](kx::ListView& v, bool on) { v.SetRowSelect(on); });
 }
 
 void LVShowHeaders()
 {
-    SwitchCommand([](::ListView& v, bool on) { v.SetShowHeaders(on); });
+    SwitchCommand([](kx::ListView& v, bool on) { v.SetShowHeaders(on); });
 }
 
 void LVAutoSort()
 {
     // Either value sorts by caption, and no value stops it.
-    SwitchCommand([](::ListView& v, bool) { v.SortByCaption(); });
+    SwitchCommand([](kx::ListView& v, bool) { v.SortByCaption(); });
 }
 
 void LVBColor()
 {
-    DoneOrError(&TMainForm::ListView1, [](::ListView& v) {
+    DoneOrError(&TMainForm::ListView1, [](kx::ListView& v) {
         auto color = ColorFromRgbText(Ch().FileArgs[0]);
         if (!color) return false;
         v.SetColor(static_cast<COLORREF>(*color));
@@ -173,7 +176,7 @@ void LVBColor()
 
 void LVFont()
 {
-    DoneOrError(&TMainForm::ListView1, [](::ListView& v) {
+    DoneOrError(&TMainForm::ListView1, [](kx::ListView& v) {
         auto spec = ReadFontSpec(Ch());
         TMainForm* form = MainForm;
         if (!spec || !form) return false;
@@ -188,7 +191,7 @@ void LVFont()
 
 void LVDelSel()
 {
-    ::ListView* v = View();
+    kx::ListView* v = View();
     if (!v) return;
     int first = v->FirstSelected();
     if (first < 0) {
@@ -206,7 +209,7 @@ void LVItemCount()
 
 void LVSelectItem()
 {
-    DoneFirst([](::ListView& v) {
+    DoneFirst([](kx::ListView& v) {
         auto on = Switch();
         return on && v.SetSelected(Ch().DataArgs[0], *on);
     });
@@ -214,7 +217,7 @@ void LVSelectItem()
 
 void LVGridLines()
 {
-    DoneFirst([](::ListView& v) {
+    DoneFirst([](kx::ListView& v) {
         auto on = Switch();
         if (on) v.SetGridLines(*on);
         return on.has_value();

@@ -13,6 +13,9 @@
 
 #include <type_traits>
 
+using namespace winkit;
+using namespace kx;
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -140,7 +143,7 @@ void TMainForm::CreateComponents()
     Make(KXColorPicker, form, kWholeForm, idKXColorPicker, Fill)
         .AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
 
-    ::ComboBox& combo = Make(ComboBox1, form, kFourSides, idComboBox1, FourSides);
+    winkit::ComboBox& combo = Make(ComboBox1, form, kFourSides, idComboBox1, FourSides);
     combo.AdoptFont(PixelFont("Tahoma", 12, false, false, ARABIC_CHARSET));
     combo.SetItemHeight(14);
 
@@ -161,7 +164,7 @@ void TMainForm::CreateComponents()
     checks.SetColumns(1);
     checks.SetItemHeight(13);
 
-    ::ProgressBar& progress = Make(ProgressBar1, form, kWholeForm, idProgressBar1, Fill, false, true);
+    winkit::ProgressBar& progress = Make(ProgressBar1, form, kWholeForm, idProgressBar1, Fill, false, true);
     progress.SetRange(0, 100);
     progress.SetPosition(65);
     // Its bar colour is set by a command, and a themed bar would ignore it.
@@ -178,10 +181,10 @@ void TMainForm::CreateComponents()
     Make(pb2, form, At(0, 0, 17, 150), idpb2, Fixed, true, true);
     Make(pb1, form, At(0, 0, 150, 17), idpb1, Fixed, false, false);
 
-    Make(ListView1, form, kWholeForm, idListView1, Fill, ::ListView::Options{})
+    Make(ListView1, form, kWholeForm, idListView1, Fill, kx::ListView::Options{})
         .AdoptFont(PixelFont("MS Sans Serif", 11));
 
-    ::StringGrid& grid = Make(StringGrid1, form, kWholeForm, idStringGrid1, Fill);
+    kx::StringGrid& grid = Make(StringGrid1, form, kWholeForm, idStringGrid1, Fill);
     grid.SetFont(font_.Get(), false);
     grid.SetColCount(7);
     grid.SetRowCount(6);
@@ -191,17 +194,17 @@ void TMainForm::CreateComponents()
     grid.SetColWidth(2, 81);
     grid.SetDefaultRowHeight(25);
     grid.SetGridLineWidth(1);
-    grid.SetOptions(::StringGrid::kSizingEditing);
+    grid.SetOptions(kx::StringGrid::kSizingEditing);
 
     // The carrier grids hold the two option sets that the sizing-and-editing command copies.
     struct CarrierGrid {
-        std::unique_ptr<::StringGrid>& grid;
+        std::unique_ptr<kx::StringGrid>& grid;
         UINT id;
         unsigned options;
     };
-    for (const CarrierGrid& c : {CarrierGrid{StringGridt, idStringGridt, ::StringGrid::kSizingEditing},
-                                 CarrierGrid{StringGridf, idStringGridf, ::StringGrid::kRowSelectSet}}) {
-        ::StringGrid& carrier = Make(c.grid, form, At(0, 0, 64, 24), c.id, Fixed);
+    for (const CarrierGrid& c : {CarrierGrid{StringGridt, idStringGridt, kx::StringGrid::kSizingEditing},
+                                 CarrierGrid{StringGridf, idStringGridf, kx::StringGrid::kRowSelectSet}}) {
+        kx::StringGrid& carrier = Make(c.grid, form, At(0, 0, 64, 24), c.id, Fixed);
         carrier.SetFont(font_.Get(), false);
         carrier.SetColCount(1);
         carrier.SetRowCount(1);
@@ -223,7 +226,7 @@ void TMainForm::CreateComponents()
     Make(KXShellCombo, form, kWholeForm, idKXShellCombo, Fill)
         .AdoptFont(PixelFont("Tahoma", 11, false, false, ARABIC_CHARSET));
 
-    ImageList1 = std::make_unique<::ImageList>();
+    ImageList1 = std::make_unique<winkit::ImageList>();
     ImageList1->Create(16, 16);
     Created(ImageList1);
     ListView1->SetSmallImages(ImageList1->Handle());

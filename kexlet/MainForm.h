@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-class TMainForm : public Form {
+class TMainForm : public winkit::Form {
 public:
     TMainForm() = default;
     ~TMainForm() override;
@@ -45,7 +45,7 @@ public:
     // Image1 and the form's own visibility stay as they are.
     void HideDisplayControls();
     // Shows one display control above the form's other children.
-    void ShowDisplayControl(Window& control);
+    void ShowDisplayControl(winkit::Window& control);
 
     // Event handlers. Each reads its control on the form that MainForm holds, writes the result cell,
     // then sends the control's script line; all are bound in BindEvents.
@@ -63,32 +63,32 @@ public:
 
     // The components, in the form's field order. All of them belong to the form; after the form's
     // window is destroyed they are null.
-    std::unique_ptr<Label> TheLabel;
-    std::unique_ptr<::ComboBox> ComboBox1;
-    std::unique_ptr<ColorListBox> ColorBox1;
-    std::unique_ptr<DateTimePicker> DateTimePicker1;
-    std::unique_ptr<::ProgressBar> ProgressBar1;
-    std::unique_ptr<RadioGroup> RadioGroup1;
-    std::unique_ptr<CheckListBox> CheckListBox1;
-    std::unique_ptr<DateTimePicker> DateTimePicker2;
-    std::unique_ptr<::ProgressBar> pb2;
-    std::unique_ptr<::ProgressBar> pb1;
-    std::unique_ptr<::ListView> ListView1;
-    std::unique_ptr<Label> Labelb;
-    std::unique_ptr<Label> Labeli;
-    std::unique_ptr<Label> Labelbi;
-    std::unique_ptr<Label> Labelnon;
-    std::unique_ptr<::StringGrid> StringGrid1;
-    std::unique_ptr<::StringGrid> StringGridt;
-    std::unique_ptr<::StringGrid> StringGridf;
-    std::unique_ptr<Panel> Panel1;
-    std::unique_ptr<ScrollingImage> Image3;
-    std::unique_ptr<Image> Image1;
-    std::unique_ptr<::ImageList> ImageList1;
-    std::unique_ptr<GradientProgressBar> KXPB;
-    std::unique_ptr<FontComboBox> KXFontComboBox;
-    std::unique_ptr<::ColorPicker> KXColorPicker;
-    std::unique_ptr<::ShellCombo> KXShellCombo;
+    std::unique_ptr<winkit::Label> TheLabel;
+    std::unique_ptr<winkit::ComboBox> ComboBox1;
+    std::unique_ptr<kx::ColorListBox> ColorBox1;
+    std::unique_ptr<winkit::DateTimePicker> DateTimePicker1;
+    std::unique_ptr<winkit::ProgressBar> ProgressBar1;
+    std::unique_ptr<kx::RadioGroup> RadioGroup1;
+    std::unique_ptr<kx::CheckListBox> CheckListBox1;
+    std::unique_ptr<winkit::DateTimePicker> DateTimePicker2;
+    std::unique_ptr<winkit::ProgressBar> pb2;
+    std::unique_ptr<winkit::ProgressBar> pb1;
+    std::unique_ptr<kx::ListView> ListView1;
+    std::unique_ptr<winkit::Label> Labelb;
+    std::unique_ptr<winkit::Label> Labeli;
+    std::unique_ptr<winkit::Label> Labelbi;
+    std::unique_ptr<winkit::Label> Labelnon;
+    std::unique_ptr<kx::StringGrid> StringGrid1;
+    std::unique_ptr<kx::StringGrid> StringGridt;
+    std::unique_ptr<kx::StringGrid> StringGridf;
+    std::unique_ptr<winkit::Panel> Panel1;
+    std::unique_ptr<kx::ScrollingImage> Image3;
+    std::unique_ptr<winkit::Image> Image1;
+    std::unique_ptr<winkit::ImageList> ImageList1;
+    std::unique_ptr<kx::GradientProgressBar> KXPB;
+    std::unique_ptr<kx::FontComboBox> KXFontComboBox;
+    std::unique_ptr<kx::ColorPicker> KXColorPicker;
+    std::unique_ptr<kx::ShellCombo> KXShellCombo;
 
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -109,13 +109,13 @@ private:
     void Created(std::unique_ptr<T>& component);
     void HandleWindowDestroy();
 
-    Font font_;
+    winkit::Font font_;
     bool placed_ = false;
     bool componentsMade_ = true;
     int busy_ = 0;
     std::vector<std::function<void()>> freeSteps_;
     // Components whose windows are gone; their objects go with the form, after its last message.
-    std::vector<std::unique_ptr<Window>> retired_;
+    std::vector<std::unique_ptr<winkit::Window>> retired_;
 };
 
 // The newest form, or none. Never a form whose window has been destroyed.

@@ -5,6 +5,9 @@
 
 #include <string>
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 std::string LocaleText(LCTYPE type, const char* fallback)

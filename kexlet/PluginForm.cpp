@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 struct FormRegistry {

@@ -6,6 +6,9 @@
 #include "EnabledShape.h"
 #include "RgbText.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 using namespace cmd;

@@ -2,6 +2,9 @@
 #include "EnabledShape.h"
 #include "RgbText.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 namespace {
 

@@ -8,11 +8,14 @@
 
 #include <memory>
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 using cmd::Ch;
 
-::StringGrid* Grid() { return cmd::Control(&TMainForm::StringGrid1); }
+kx::StringGrid* Grid() { return cmd::Control(&TMainForm::StringGrid1); }
 
 // A guarded command of the grid: "Done" when body(grid) answers true, else "Error".
 template <class Body>
@@ -22,9 +25,9 @@ void OnGrid(Body body)
 }
 
 // A colour from the RgbText in FileArgs[0]; "Error" only when the text fails its final step.
-void ColorCommand(void (::StringGrid::*set)(int32_t))
+void ColorCommand(void (kx::StringGrid::*set)(int32_t))
 {
-    OnGrid([set](::StringGrid& g) {
+    OnGrid([set](kx::StringGrid& g) {
         auto color = ColorFromRgbText(Ch().FileArgs[0]);
         if (!color) return false;
         (g.*set)(*color);
@@ -84,7 +87,7 @@ void SGDelCol()
 
 void SGFont()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         // The whole font first: a colour that fails leaves the grid's font as it was.
         auto spec = ReadFontSpec(Ch());
         TMainForm* form = MainForm;
@@ -101,35 +104,35 @@ void SGFont()
 void SGSetFixRowCol()
 {
     // Columns first: their new count stays when the row count then fails.
-    OnGrid([](::StringGrid& g) { return g.SetFixedCols(Ch().DataArgs[0]) && g.SetFixedRows(Ch().DataArgs[1]); });
+    OnGrid([](kx::StringGrid& g) { return g.SetFixedCols(Ch().DataArgs[0]) && g.SetFixedRows(Ch().DataArgs[1]); });
 }
 
-void SGSetFixColor() { ColorCommand(&::StringGrid::SetFixedColor); }
+void SGSetFixColor() { ColorCommand(&kx::StringGrid::SetFixedColor); }
 
 void SGSetCellsHeightWidth()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         g.SetDefaultRowHeight(Ch().DataArgs[1]);
         g.SetDefaultColWidth(Ch().DataArgs[0]);
         return true;
     });
 }
 
-void SGBColor() { ColorCommand(&::StringGrid::SetColor); }
+void SGBColor() { ColorCommand(&kx::StringGrid::SetColor); }
 
 void SGSetColWidth()
 {
-    OnGrid([](::StringGrid& g) { return g.SetColWidth(Ch().DataArgs[1], Ch().DataArgs[0]); });
+    OnGrid([](kx::StringGrid& g) { return g.SetColWidth(Ch().DataArgs[1], Ch().DataArgs[0]); });
 }
 
 void SGSetRowHeight()
 {
-    OnGrid([](::StringGrid& g) { return g.SetRowHeight(Ch().DataArgs[1], Ch().DataArgs[0]); });
+    OnGrid([](kx::StringGrid& g) { return g.SetRowHeight(Ch().DataArgs[1], Ch().DataArgs[0]); });
 }
 
 void SGEnabled()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         auto on = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         if (!on) return false;
         g.SetEnabled(*on);
@@ -139,12 +142,12 @@ void SGEnabled()
 
 void SGSizingEditingEnabled()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         auto on = ReadBooleanText(Ch().FileArgs[0], DecimalSeparator());
         TMainForm* form = MainForm;
         if (!on || !form) return false;
         // The two carrier grids hold the sets; none of them ever changes.
-        ::StringGrid* carrier = *on ? form->StringGridt.get() : form->StringGridf.get();
+        kx::StringGrid* carrier = *on ? form->StringGridt.get() : form->StringGridf.get();
         if (!carrier) return false;
         g.SetOptions(carrier->Options());
         return true;
@@ -153,7 +156,7 @@ void SGSizingEditingEnabled()
 
 void SGLineWidth()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         g.SetGridLineWidth(Ch().DataArgs[0]);
         return true;
     });
@@ -161,7 +164,7 @@ void SGLineWidth()
 
 void SGGetColCount()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         Ch().DataResult = g.ColCount();
         return true;
     });
@@ -169,7 +172,7 @@ void SGGetColCount()
 
 void SGGetRowCount()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         Ch().DataResult = g.RowCount();
         return true;
     });
@@ -177,7 +180,7 @@ void SGGetRowCount()
 
 void SGClear()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         g.Clear();
         return true;
     });
@@ -185,7 +188,7 @@ void SGClear()
 
 void SGSaveToFile()
 {
-    OnGrid([](::StringGrid& g) {
+    OnGrid([](kx::StringGrid& g) {
         // The whole text first, then one write into a new file that takes the old one's place only when
         // it is complete: a failed save leaves the previous file as it was.
         size_t size = g.Model().TextSize();

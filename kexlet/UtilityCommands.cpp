@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+using namespace winkit;
+using namespace kx;
+
 namespace cmd {
 
 void RGBHEX()

@@ -1,5 +1,5 @@
-// The form's window class and its components' control ids. The stand-in host's tests find the form by
-// its class and a component with GetDlgItem(form, id).
+// The base name of the form's window class (ClassNames.h makes the full name) and its components' control
+// ids. The stand-in host's tests find the form by its class and a component with GetDlgItem(form, id).
 #pragma once
 
 constexpr char kFormClass[] = "QuillpadForm";

@@ -4,6 +4,8 @@
 #include "ColorText.h"
 #include "PluginApi.h"
 
+using namespace winkit;
+
 int32_t ColorOutputMode = 0;
 
 EditBase* MemoOf(TfrmMain& form) { return form.Memo1.get(); }

@@ -12,9 +12,9 @@
 extern int32_t ColorOutputMode;
 
 // Picks a command's edit box on a form; nullptr once the form's components are gone.
-using EditOf = EditBase* (*)(TfrmMain& form);
-EditBase* MemoOf(TfrmMain& form);
-EditBase* MaskEditOf(TfrmMain& form);
+using EditOf = winkit::EditBase* (*)(TfrmMain& form);
+winkit::EditBase* MemoOf(TfrmMain& form);
+winkit::EditBase* MaskEditOf(TfrmMain& form);
 
 // GetSysColor, for resolving system colours in colour texts.
 uint32_t SystemColor(int index);
@@ -24,14 +24,14 @@ int32_t PointsOf(const LOGFONTA& font);
 LONG HeightOfPoints(int32_t points);
 
 // An empty face keeps the font's face; a longer one is cut to the system's 31 characters.
-void SetFaceOf(EditBase* edit, const std::string& face);
-void SetPointsOf(EditBase* edit, int32_t points);
+void SetFaceOf(winkit::EditBase* edit, const std::string& face);
+void SetPointsOf(winkit::EditBase* edit, int32_t points);
 
 enum class ColorPart { Background, Font };
-void SetColorOf(EditBase* edit, ColorPart part, int32_t color);
+void SetColorOf(winkit::EditBase* edit, ColorPart part, int32_t color);
 // Reads FileValue in place as a colour text and gives the colour to the edit box; sets nothing when
 // the joined colour does not read.
-void ReadColorInto(EditBase* edit, ColorPart part);
+void ReadColorInto(winkit::EditBase* edit, ColorPart part);
 
 // The colour dialog, not preset; on OK the target's colour (none when target is nullptr) and then
 // FileValue := the colour text that ColorOutputMode chooses.

@@ -3,6 +3,8 @@
 #include "CaretText.h"
 #include "Command.h"
 
+using namespace winkit;
+
 namespace {
 
 HWND MemoWindow()

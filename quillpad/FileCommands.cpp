@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace winkit;
+
 namespace {
 
 // The whole file, opened for reading while others may read it but not write it.

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace winkit;
+
 namespace {
 
 // The plain message box: no icon, one OK button, modal for the host's windows, centred on the screen,

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+using namespace winkit;
+
 namespace {
 
 const char kShortInfo[] = "Quillpad PlugIn 1.5";

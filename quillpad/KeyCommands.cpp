@@ -2,6 +2,8 @@
 #include "MainForm.h"
 #include "PluginApi.h"
 
+using namespace winkit;
+
 namespace cmd {
 
 void SetHandler() { Handler = Api().FileValue; }

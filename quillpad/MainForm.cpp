@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace winkit;
+
 TfrmMain* frmMain = nullptr;
 int32_t FontDialogTarget = 0;
 std::string Handler;
@@ -48,9 +50,11 @@ LOGFONTA FormFont()
 
 bool TfrmMain::Create(HWND parent)
 {
-    EnsureWindowClass(kFormClass, Window::WindowProc, CS_DBLCLKS, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const char* className = RegisterWidgetClass(kFormClass, Window::WindowProc, CS_DBLCLKS,
+                                                static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (!className) return false;
     DWORD style = (parent ? WS_CHILD : WS_POPUP) | WS_CLIPCHILDREN;
-    if (!CreateOwn(kFormClass, style, 0, parent, RECT{194, 122, 194 + 300, 122 + 24}, "Quillpad PlugIn")) return false;
+    if (!CreateOwn(className, style, 0, parent, RECT{194, 122, 194 + 300, 122 + 24}, "Quillpad PlugIn")) return false;
 
     // Without any of its three windows the form is not made, and the host keeps its previous form.
     Button1 = std::make_unique<PushButton>();

@@ -15,19 +15,19 @@
 #include <memory>
 #include <string>
 
-class TfrmMain : public Window {
+class TfrmMain : public winkit::Window {
 public:
     // Hidden, borderless, as a child of parent (a top-level window when parent is nullptr).
     bool Create(HWND parent);
 
     // The six components, freed in HandleWindowDestroy; commands reach them through frmMain. A command
     // that runs a dialog checks frmMain again after Execute: the host may have ended the form meanwhile.
-    std::unique_ptr<PushButton> Button1;
-    std::unique_ptr<Memo> Memo1;
-    std::unique_ptr<MaskEdit> MaskEdit1;
-    std::unique_ptr<FontDialog> FontDialog1;
-    std::unique_ptr<ColorDialog> ColorDialog1;
-    std::unique_ptr<WindowTimer> Timer1;
+    std::unique_ptr<winkit::PushButton> Button1;
+    std::unique_ptr<winkit::Memo> Memo1;
+    std::unique_ptr<winkit::MaskEdit> MaskEdit1;
+    std::unique_ptr<winkit::FontDialog> FontDialog1;
+    std::unique_ptr<winkit::ColorDialog> ColorDialog1;
+    std::unique_ptr<winkit::WindowTimer> Timer1;
 
     // Both edit boxes to the client area's size, memo first (Draw and Show).
     void FitEditsToClient();
@@ -68,6 +68,6 @@ void CreateMainForm(HWND host);
 void DestroyFormsOnUnload();
 
 // Gives the control the keyboard focus when it can take it (it and the form visible and enabled).
-bool FocusControl(const Window* control);
+bool FocusControl(const winkit::Window* control);
 // Replays planned key events into the system's input stream.
 void SendKeyEvents(const std::vector<KeyEvent>& events);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace winkit;
+
 namespace {
 
 // The edit control's own case mapping of the ANSI code page (accented letters included).

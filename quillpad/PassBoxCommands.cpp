@@ -2,6 +2,8 @@
 #include "Command.h"
 #include "EditCommands.h"
 
+using namespace winkit;
+
 namespace {
 
 // Both boxes are set every time, whatever showed before.

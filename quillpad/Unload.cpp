@@ -2,4 +2,6 @@
 #include "MainForm.h"
 #include "PluginEntry.h"
 
+using namespace winkit;
+
 void EndPluginOnUnload() { DestroyFormsOnUnload(); }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace winkit {
+
 // The text in the ANSI code page for display, with the code page's stand-in for what it cannot hold.
 inline std::string DisplayAnsi(const wchar_t* text)
 {
@@ -34,3 +36,5 @@ inline std::optional<std::string> ExactAnsi(const wchar_t* text)
     out.resize(static_cast<size_t>(n - 1));
     return out;
 }
+
+} // namespace winkit

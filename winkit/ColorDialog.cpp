@@ -3,6 +3,8 @@
 
 #include <commdlg.h>
 
+namespace winkit {
+
 bool ColorDialog::Execute(HWND owner)
 {
     CHOOSECOLORA cc{};
@@ -19,3 +21,5 @@ bool ColorDialog::Execute(HWND owner)
     if (ok) Color = cc.rgbResult;
     return ok;
 }
+
+} // namespace winkit

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+namespace winkit {
+
 class ColorDialog {
 public:
     COLORREF Color = 0;
@@ -18,3 +20,5 @@ public:
 private:
     bool open_ = false;
 };
+
+} // namespace winkit

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace winkit {
+
 inline COLORREF ResolveColor(int32_t value)
 {
     if (IsSystemColor(value)) return GetSysColor(SystemColorIndex(value));
@@ -20,3 +22,5 @@ inline COLORREF ContrastText(COLORREF background)
     int luma = GetRValue(background) * 299 + GetGValue(background) * 587 + GetBValue(background) * 114;
     return luma > 128000 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
+
+} // namespace winkit

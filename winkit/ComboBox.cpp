@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace winkit {
+
 bool ComboBox::Create(HWND parent, const RECT& bounds, UINT id, bool editable)
 {
     editable_ = editable;
@@ -199,3 +201,5 @@ bool ComboBox::OnReflected(UINT msg, WPARAM wParam, LPARAM, LRESULT& result)
     }
     return ColorMessage(msg, wParam, result);
 }
+
+} // namespace winkit

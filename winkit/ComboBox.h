@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace winkit {
+
 class ComboBox : public Window {
 public:
     // Created hidden. With editable false the list has no edit field (CBS_DROPDOWNLIST).
@@ -67,3 +69,5 @@ private:
     COLORREF textColor_ = 0;
     Brush backBrush_;
 };
+
+} // namespace winkit

@@ -1,6 +1,8 @@
 // The native date and time picker (SysDateTimePick32), showing a date or a time of day.
 #include "DateTimePicker.h"
 
+namespace winkit {
+
 bool DateTimePicker::Create(HWND parent, const RECT& bounds, UINT id, Kind kind)
 {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_DATE_CLASSES};
@@ -26,3 +28,5 @@ bool DateTimePicker::Value(SYSTEMTIME& value) const
     if (!Handle()) return false;
     return SendMessageA(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&value)) == GDT_VALID;
 }
+
+} // namespace winkit

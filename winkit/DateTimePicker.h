@@ -3,6 +3,8 @@
 
 #include "Window.h"
 
+namespace winkit {
+
 class DateTimePicker : public Window {
 public:
     enum class Kind { Date, Time };
@@ -13,3 +15,5 @@ public:
     bool SetValue(const SYSTEMTIME& value);
     bool Value(SYSTEMTIME& value) const;
 };
+
+} // namespace winkit

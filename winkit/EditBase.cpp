@@ -1,6 +1,8 @@
 // What the two edit widgets share: an owned font with its colour, a background colour, the key-press hook.
 #include "EditBase.h"
 
+namespace winkit {
+
 EditBase::EditBase() : fontColor_(kSystemColorFlag | COLOR_WINDOWTEXT), background_(kSystemColorFlag | COLOR_WINDOW) {}
 
 void EditBase::AssignFont(const LOGFONTA& font, int32_t color)
@@ -65,3 +67,5 @@ bool EditBase::OnReflected(UINT msg, WPARAM wParam, LPARAM, LRESULT& result)
     result = reinterpret_cast<LRESULT>(brush);
     return true;
 }
+
+} // namespace winkit

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace winkit {
+
 class EditBase : public Window {
 public:
     EditBase();
@@ -42,3 +44,5 @@ private:
     int32_t background_;
     Brush brush_;
 };
+
+} // namespace winkit

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace winkit {
+
 namespace {
 const char kSelfProp[] = "WinkitFontDialog";
 }
@@ -75,3 +77,5 @@ UINT_PTR CALLBACK FontDialog::Hook(HWND dialog, UINT msg, WPARAM wParam, LPARAM 
         return TRUE;
     });
 }
+
+} // namespace winkit

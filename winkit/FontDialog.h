@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace winkit {
+
 class FontDialog {
 public:
     FontDialog();
@@ -32,3 +34,5 @@ private:
     HWND dialog_ = nullptr;
     bool open_ = false;
 };
+
+} // namespace winkit

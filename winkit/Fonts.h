@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace winkit {
+
 inline Font PixelFont(const char* face, int pixelHeight, bool bold = false, bool italic = false,
                       BYTE charset = DEFAULT_CHARSET)
 {
@@ -21,3 +23,5 @@ inline Font PixelFont(const char* face, int pixelHeight, bool bold = false, bool
     lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
     return Font(CreateFontIndirectA(&lf));
 }
+
+} // namespace winkit

@@ -5,13 +5,15 @@
 #include "ColorValue.h"
 #include "WindowClass.h"
 
+namespace winkit {
+
 bool Form::Create(HWND parent, const RECT& bounds, const char* caption)
 {
-    static const std::string className = ModuleClassName("WinkitForm");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
+    const char* className = RegisterWidgetClass("WinkitForm", Window::WindowProc);
+    if (!className) return false;
     brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
     layout_.SetDesignSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent, bounds, caption);
+    return CreateOwn(className, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent, bounds, caption);
 }
 
 void Form::SetColor(int32_t color)
@@ -78,3 +80,5 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
+
+} // namespace winkit

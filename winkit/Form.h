@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace winkit {
+
 class Form : public Window {
 public:
     // Creates the form's window hidden, as a child of parent, with the given client rectangle.
@@ -35,3 +37,5 @@ private:
     int32_t color_ = static_cast<int32_t>(0xC0C0C0);
     Brush brush_;
 };
+
+} // namespace winkit

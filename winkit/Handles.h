@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace winkit {
+
 template <class H, auto Release>
 class Unique {
 public:
@@ -125,3 +127,5 @@ private:
     PAINTSTRUCT ps_{};
     HDC dc_;
 };
+
+} // namespace winkit

@@ -4,22 +4,24 @@
 
 #include "WindowClass.h"
 
+namespace winkit {
+
 bool Image::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    static const std::string className = ModuleClassName("WinkitImage");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
-    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, "", id);
+    const char* className = RegisterWidgetClass("WinkitImage", Window::WindowProc);
+    if (!className) return false;
+    return CreateOwn(className, WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, "", id);
 }
 
 void Image::SetPicture(Bitmap picture)
 {
-    ::Picture p;
+    winkit::Picture p;
     p.kind = picture ? PictureKind::Bitmap : PictureKind::Unknown;
     p.bitmap = std::move(picture);
     SetPicture(std::move(p));
 }
 
-void Image::SetPicture(::Picture picture)
+void Image::SetPicture(winkit::Picture picture)
 {
     kind_ = picture.kind;
     picture_ = std::move(picture.bitmap);
@@ -68,3 +70,5 @@ LRESULT Image::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     if (HandlePaintMessage(Handle(), msg, wParam, painted, [this](HDC dc) { Paint(dc); })) return painted;
     return Default(msg, wParam, lParam);
 }
+
+} // namespace winkit

@@ -6,6 +6,8 @@
 #include "PictureFile.h"
 #include "Window.h"
 
+namespace winkit {
+
 class Image : public Window {
 public:
     bool Create(HWND parent, const RECT& bounds, UINT id);
@@ -13,7 +15,7 @@ public:
     // Takes the picture over; an empty Bitmap removes it.
     void SetPicture(Bitmap picture);
     // Takes a picture of any kind over (an icon or a metafile is drawn at its own size).
-    void SetPicture(::Picture picture);
+    void SetPicture(winkit::Picture picture);
     // The bitmap, when the picture is one; else null.
     HBITMAP Picture() const { return picture_.Get(); }
     PictureKind Kind() const { return kind_; }
@@ -36,3 +38,5 @@ private:
     bool stretch_ = false;
     bool proportional_ = false;
 };
+
+} // namespace winkit

@@ -1,6 +1,8 @@
 // An owned image list (HIMAGELIST) of equal-sized images.
 #include "ImageList.h"
 
+namespace winkit {
+
 bool ImageList::Create(int width, int height)
 {
     list_.Reset(ImageList_Create(width, height, ILC_COLOR24, 0, 4));
@@ -48,3 +50,5 @@ void ImageList::SetBkColor(COLORREF color)
 {
     if (list_) ImageList_SetBkColor(list_.Get(), color);
 }
+
+} // namespace winkit

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+namespace winkit {
+
 inline void DestroyImageListHandle(HIMAGELIST list) { ImageList_Destroy(list); }
 
 class ImageList {
@@ -27,3 +29,5 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
+
+} // namespace winkit

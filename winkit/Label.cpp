@@ -4,11 +4,13 @@
 
 #include "WindowClass.h"
 
+namespace winkit {
+
 bool Label::Create(HWND parent, const RECT& bounds, UINT id, const std::string& caption)
 {
-    static const std::string className = ModuleClassName("WinkitLabel");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
-    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, caption.c_str(), id);
+    const char* className = RegisterWidgetClass("WinkitLabel", Window::WindowProc);
+    if (!className) return false;
+    return CreateOwn(className, WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, caption.c_str(), id);
 }
 
 void Label::SetTextColor(COLORREF color)
@@ -59,3 +61,5 @@ LRESULT Label::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return Default(msg, wParam, lParam);
     }
 }
+
+} // namespace winkit

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace winkit {
+
 class Label : public Window {
 public:
     bool Create(HWND parent, const RECT& bounds, UINT id, const std::string& caption);
@@ -25,3 +27,5 @@ private:
     COLORREF textColor_ = RGB(0, 0, 0);
     bool transparent_ = false;
 };
+
+} // namespace winkit

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace winkit {
+
 void Layout::AlignToClient(Window& child) { rules_.push_back({&child, true, RECT{}, Anchors{}}); }
 
 void Layout::Anchor(Window& child, const RECT& design, Anchors anchors)
@@ -50,3 +52,5 @@ void Layout::Apply(int width, int height) const
         r.child->SetBounds(x, y, w, h);
     }
 }
+
+} // namespace winkit

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace winkit {
+
 struct Anchors {
     bool left = true;
     bool top = true;
@@ -48,3 +50,5 @@ private:
     int designWidth_ = 0;
     int designHeight_ = 0;
 };
+
+} // namespace winkit

@@ -1,6 +1,8 @@
 // A one-line password box that shows a mask character for each character typed.
 #include "MaskEdit.h"
 
+namespace winkit {
+
 bool MaskEdit::Create(HWND parent, const RECT& bounds, UINT id, char passwordChar)
 {
     if (!CreateStock("EDIT", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, WS_EX_CLIENTEDGE, parent, bounds,
@@ -17,3 +19,5 @@ void MaskEdit::SetPasswordChar(char c)
 {
     if (Exists()) SendMessageA(Handle(), EM_SETPASSWORDCHAR, static_cast<unsigned char>(c), 0);
 }
+
+} // namespace winkit

@@ -1,6 +1,8 @@
 // A multi-line edit box whose border, scroll bars and word wrap can change by rebuilding its window.
 #include "Memo.h"
 
+namespace winkit {
+
 bool Memo::Create(HWND parent, const RECT& bounds, UINT id)
 {
     id_ = id;
@@ -76,3 +78,5 @@ void Memo::Rebuild()
     SendMessageA(now, EM_SETMODIFY, modified, 0);
     if (hadFocus) SetFocus(now);
 }
+
+} // namespace winkit

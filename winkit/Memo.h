@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace winkit {
+
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 class Memo : public EditBase {
@@ -33,3 +35,5 @@ private:
     ScrollBars bars_ = ScrollBars::None;
     UINT id_ = 0;
 };
+
+} // namespace winkit

@@ -3,9 +3,13 @@
 
 #include "WindowClass.h"
 
+namespace winkit {
+
 bool MessageWindow::Create()
 {
-    static const std::string className = ModuleClassName("WinkitMessageWindow");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
-    return CreateOwn(className.c_str(), 0, 0, HWND_MESSAGE, RECT{0, 0, 0, 0});
+    const char* className = RegisterWidgetClass("WinkitMessageWindow", Window::WindowProc);
+    if (!className) return false;
+    return CreateOwn(className, 0, 0, HWND_MESSAGE, RECT{0, 0, 0, 0});
 }
+
+} // namespace winkit

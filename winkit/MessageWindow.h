@@ -4,7 +4,11 @@
 
 #include "Window.h"
 
+namespace winkit {
+
 class MessageWindow : public Window {
 public:
     bool Create();
 };
+
+} // namespace winkit

@@ -3,5 +3,9 @@
 
 #include <windows.h>
 
+namespace winkit {
+
 void SetModuleInstance(HINSTANCE instance);
 HINSTANCE ModuleInstance();
+
+} // namespace winkit

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace winkit {
+
 // Answers the three paint messages through paint(HDC); false for any other message.
 template <class Paint>
 bool HandlePaintMessage(HWND hwnd, UINT msg, WPARAM wParam, LRESULT& result, Paint&& paint)
@@ -27,3 +29,5 @@ bool HandlePaintMessage(HWND hwnd, UINT msg, WPARAM wParam, LRESULT& result, Pai
     }
     return false;
 }
+
+} // namespace winkit

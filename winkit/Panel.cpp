@@ -3,11 +3,13 @@
 
 #include "WindowClass.h"
 
+namespace winkit {
+
 bool Panel::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    static const std::string className = ModuleClassName("WinkitPanel");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
-    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, parent, bounds, "", id);
+    const char* className = RegisterWidgetClass("WinkitPanel", Window::WindowProc);
+    if (!className) return false;
+    return CreateOwn(className, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, parent, bounds, "", id);
 }
 
 void Panel::SetColor(COLORREF color)
@@ -39,3 +41,5 @@ LRESULT Panel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return Default(msg, wParam, lParam);
     }
 }
+
+} // namespace winkit

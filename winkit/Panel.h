@@ -4,6 +4,8 @@
 #include "Handles.h"
 #include "Window.h"
 
+namespace winkit {
+
 class Panel : public Window {
 public:
     bool Create(HWND parent, const RECT& bounds, UINT id);
@@ -15,3 +17,5 @@ protected:
 private:
     Brush brush_;
 };
+
+} // namespace winkit

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace winkit {
+
 namespace {
 
 // A standard metafile on disk usually starts with a 22-byte placeable header that the system's
@@ -72,3 +74,5 @@ Picture ReadPictureFile(const std::string& path)
     }
     return p;
 }
+
+} // namespace winkit

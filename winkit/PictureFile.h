@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace winkit {
+
 inline void DeleteEnhMetafileHandle(HENHMETAFILE h) { DeleteEnhMetaFile(h); }
 
 using Icon = Unique<HICON, DestroyIconHandle>;
@@ -24,3 +26,5 @@ struct Picture {
 // Reads the file as the kind its extension names. An empty picture when the extension is none of the
 // four or the file cannot be read as that kind.
 Picture ReadPictureFile(const std::string& path);
+
+} // namespace winkit

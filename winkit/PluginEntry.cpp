@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+using namespace winkit;
+
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     if (reason == DLL_PROCESS_ATTACH) {

@@ -3,6 +3,8 @@
 
 #include <uxtheme.h>
 
+namespace winkit {
+
 bool ProgressBar::Create(HWND parent, const RECT& bounds, UINT id, bool vertical, bool smooth)
 {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
@@ -74,3 +76,5 @@ void ProgressBar::SetBarColor(COLORREF color)
 {
     if (Handle()) SendMessageA(Handle(), PBM_SETBARCOLOR, 0, static_cast<LPARAM>(color));
 }
+
+} // namespace winkit

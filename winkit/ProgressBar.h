@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace winkit {
+
 class ProgressBar : public Window {
 public:
     // Created hidden.
@@ -36,3 +38,5 @@ public:
 private:
     int32_t backgroundColor_ = 0;
 };
+
+} // namespace winkit

@@ -3,6 +3,8 @@
 
 #include "Window.h"
 
+namespace winkit {
+
 class PushButton : public Window {
 public:
     bool Create(HWND parent, const RECT& bounds, UINT id, const char* caption)
@@ -11,3 +13,5 @@ public:
                            id);
     }
 };
+
+} // namespace winkit

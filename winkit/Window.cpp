@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace winkit {
+
 namespace {
 
 // The widget object of a window, for reflecting a parent's notifications to it.
@@ -256,3 +258,5 @@ void Window::Destroy()
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
     hwnd_ = nullptr;
 }
+
+} // namespace winkit

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace winkit {
+
 class WindowTimer;
 
 class Window {
@@ -52,7 +54,7 @@ public:
     static bool Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 protected:
-    // A window of one of our own classes (registered with EnsureWindowClass and WindowProc).
+    // A window of one of our own classes (registered with RegisterWidgetClass and WindowProc).
     bool CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent, const RECT& bounds,
                    const char* text = "", UINT id = 0);
     // A stock control (combo box, list view, ...), subclassed so HandleMessage sees its messages.
@@ -90,3 +92,5 @@ private:
     // The timers that WM_TIMER reaches; not owned.
     std::vector<WindowTimer*> timers_;
 };
+
+} // namespace winkit

@@ -1,20 +1,25 @@
 // Window classes registered with the DLL's own instance, under names unique to the DLL.
 #include "WindowClass.h"
 
+#include "ClassNames.h"
 #include "Module.h"
+#include "Trace.h"
 
+#include <list>
 #include <string>
-#include <vector>
+
+namespace winkit {
 
 namespace {
-std::vector<std::string> gRegistered;
+// A list, so the names given out stay where they are while more are added.
+std::list<std::string> gRegistered;
 }
 
-ATOM EnsureWindowClass(const char* name, WNDPROC proc, UINT style, HBRUSH background, HCURSOR cursor)
+const char* RegisterWidgetClass(const char* base, WNDPROC proc, UINT style, HBRUSH background, HCURSOR cursor)
 {
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (ATOM atom = static_cast<ATOM>(GetClassInfoExA(ModuleInstance(), name, &existing))) return atom;
+    const std::string name = ModuleClassName(base, ModuleInstance());
+    for (const std::string& known : gRegistered)
+        if (known == name) return known.c_str();
 
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -23,17 +28,13 @@ ATOM EnsureWindowClass(const char* name, WNDPROC proc, UINT style, HBRUSH backgr
     wc.hInstance = ModuleInstance();
     wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = background;
-    wc.lpszClassName = name;
-    ATOM atom = RegisterClassExA(&wc);
-    if (atom) gRegistered.emplace_back(name);
-    return atom;
-}
-
-std::string ModuleClassName(const char* base)
-{
-    char suffix[24];
-    wsprintfA(suffix, ".%08lX", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(ModuleInstance())));
-    return std::string(base) + suffix;
+    wc.lpszClassName = name.c_str();
+    if (!RegisterClassExA(&wc)) {
+        TraceFailure("RegisterClassEx failed", base);
+        return nullptr;
+    }
+    gRegistered.push_back(name);
+    return gRegistered.back().c_str();
 }
 
 void UnregisterWindowClasses()
@@ -41,3 +42,5 @@ void UnregisterWindowClasses()
     for (const std::string& name : gRegistered) UnregisterClassA(name.c_str(), ModuleInstance());
     gRegistered.clear();
 }
+
+} // namespace winkit

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace winkit {
+
 class WindowTimer {
 public:
     WindowTimer(HWND owner, UINT_PTR id, UINT interval) : hwnd_(owner), id_(id), interval_(interval) {}
@@ -66,3 +68,5 @@ private:
     UINT interval_;
     bool enabled_ = false;
 };
+
+} // namespace winkit

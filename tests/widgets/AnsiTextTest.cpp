@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace winkit;
+
 namespace {
 
 TEST(AnsiText, ATextThatLosesCharactersIsRefused)
@@ -29,7 +31,9 @@ TEST(AnsiText, ATextThatLosesCharactersIsRefused)
         } else {
             EXPECT_FALSE(exact);
         }
-        if (c.shown) EXPECT_EQ(DisplayAnsi(c.text), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(DisplayAnsi(c.text), c.shown);
+        }
     }
     EXPECT_EQ(ExactAnsi(nullptr), std::string());
 }

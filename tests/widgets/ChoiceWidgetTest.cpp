@@ -7,6 +7,9 @@
 #include "Input.h"
 #include "RadioGroup.h"
 
+using namespace winkit;
+using namespace kx;
+
 namespace {
 
 class ChoiceWidgetTest : public WidgetFixture {

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+using namespace winkit;
+
 namespace {
 
 class FontDialogTest : public WidgetFixture {};

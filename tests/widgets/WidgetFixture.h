@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override
     {
-        SetModuleInstance(GetModuleHandleA(nullptr));
+        winkit::SetModuleInstance(GetModuleHandleA(nullptr));
         WNDCLASSA wc{};
         wc.lpfnWndProc = ParentProc;
         wc.hInstance = GetModuleHandleA(nullptr);

@@ -13,6 +13,9 @@
 
 #include <objbase.h>
 
+using namespace winkit;
+using namespace kx;
+
 class WidgetStartTest : public WidgetFixture {};
 
 TEST_F(WidgetStartTest, EveryWidgetIsCreatedHiddenAndShowsWhenAsked)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace winkit;
+
 namespace {
 
 class TimedWindow : public MessageWindow {

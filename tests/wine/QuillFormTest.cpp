@@ -40,7 +40,7 @@ TEST_F(QuillHost, HostDestroyingItsWindowEndsTheFormAndLaterCommandsFindNone)
     lib.SetParentWindow(again.Top());
     lib.Draw(5, 6, 200, 40);
     lib.Command("Show");
-    HWND form = FindWindowExA(again.Top(), nullptr, kFormClass, nullptr);
+    HWND form = FindWindowExA(again.Top(), nullptr, FormClass().c_str(), nullptr);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(IsWindowVisible(form));
     EXPECT_TRUE(HasBorder(GetDlgItem(form, kMemo1Id)));
@@ -63,7 +63,7 @@ TEST_F(QuillHost, UnloadEndsTheFormAndItsTimer)
 TEST_F(QuillHost, AFormOrphanedByASecondParentStaysUntilItsWindowGoes)
 {
     lib.SetParentWindow(windows.Page());
-    HWND first = FindWindowExA(windows.Page(), nullptr, kFormClass, nullptr);
+    HWND first = FindWindowExA(windows.Page(), nullptr, FormClass().c_str(), nullptr);
     lib.SetParentWindow(windows.Top());
     lib.Command("Show");
     EXPECT_TRUE(IsWindow(first));

@@ -1,6 +1,7 @@
 // Test fixture: a fresh quillpad.dll in the stand-in host, driven by export name as MMB drives it.
 #pragma once
 
+#include "ClassNames.h"
 #include "ComponentIds.h"
 #include "HostWindows.h"
 #include "Input.h"
@@ -51,7 +52,8 @@ protected:
     }
     bool FocusReturnsTo(HWND hwnd) { return PumpUntil([hwnd] { return GetFocus() == hwnd; }); }
 
-    HWND Form() const { return FindWindowExA(windows.Top(), nullptr, kFormClass, nullptr); }
+    std::string FormClass() const { return ModuleClassName(kFormClass, lib.Module()); }
+    HWND Form() const { return FindWindowExA(windows.Top(), nullptr, FormClass().c_str(), nullptr); }
     HWND Button1() const { return GetDlgItem(Form(), kButton1Id); }
     HWND Memo1() const { return GetDlgItem(Form(), kMemo1Id); }
     HWND MaskEdit1() const { return GetDlgItem(Form(), kMaskEdit1Id); }

@@ -175,7 +175,7 @@ TEST_F(QuillHost, DrawPlacesTheFormAndFitsBothEditBoxes)
 TEST_F(QuillHost, FormIsAChildOfTheHostWindowInBothParentingCases)
 {
     lib.SetParentWindow(windows.Page());
-    HWND inPage = FindWindowExA(windows.Page(), nullptr, kFormClass, nullptr);
+    HWND inPage = FindWindowExA(windows.Page(), nullptr, FormClass().c_str(), nullptr);
     ASSERT_NE(inPage, nullptr);
     EXPECT_EQ(GetParent(inPage), windows.Page());
     EXPECT_TRUE(GetWindowLongA(inPage, GWL_STYLE) & WS_CHILD);

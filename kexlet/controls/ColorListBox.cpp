@@ -7,8 +7,10 @@
 
 #include <commdlg.h>
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletColorList";
+const char kClassBase[] = "KexletColorList";
 const char kCustomName[] = "Custom...";
 constexpr int kCustomIndex = 0;
 // The colour dialog opens after the drop-down list has closed, not inside its notification.
@@ -17,13 +19,14 @@ constexpr UINT kPickCustomMessage = WM_APP + 1;
 
 bool ColorListBox::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
     entries_.clear();
     entries_.push_back({0, kCustomName});
     for (const NamedColor& c : StandardColors()) entries_.push_back({c.value, c.name});
     for (const NamedColor& c : ExtendedColors()) entries_.push_back({c.value, c.name});
     for (COLORREF& c : customColors_) c = RGB(255, 255, 255);
-    if (!CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
+    if (!CreateCombo(className, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
     ResetEntries(static_cast<int>(entries_.size()));
     SetSelected(kActiveBorderColor);
     return true;
@@ -105,3 +108,5 @@ LRESULT ColorListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return DrawnCombo::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

@@ -8,6 +8,10 @@
 #include "Handles.h"
 #include "Window.h"
 
+namespace kx {
+
+using namespace winkit;
+
 class ScrollingImage : public Window {
 public:
     ScrollingImage() = default;
@@ -53,3 +57,5 @@ private:
     Pen pen_;
     Brush brush_;
 };
+
+} // namespace kx

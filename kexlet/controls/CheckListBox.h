@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class CheckListBox : public Window {
 public:
     CheckListBox();
@@ -73,3 +77,5 @@ private:
     // The shown list draws nothing while items come and go, until the message loop runs again.
     bool redrawHeld_ = false;
 };
+
+} // namespace kx

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class RadioGroup : public Window {
 public:
     RadioGroup() = default;
@@ -62,3 +66,5 @@ private:
     Brush background_;
     HFONT font_ = nullptr;
 };
+
+} // namespace kx

@@ -12,8 +12,10 @@
 
 #include <cmath>
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletColorPalette";
+const char kClassBase[] = "KexletColorPalette";
 constexpr int kBorder = 2;
 constexpr int kGap = 2;
 constexpr UINT kPickCustomMessage = WM_APP + 1;
@@ -21,9 +23,10 @@ constexpr UINT kPickCustomMessage = WM_APP + 1;
 
 bool ColorPicker::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
     for (COLORREF& c : customColors_) c = RGB(255, 255, 255);
-    return CreateOwn(kClassName, WS_CHILD, 0, parent, bounds, "", id);
+    return CreateOwn(className, WS_CHILD, 0, parent, bounds, "", id);
 }
 
 void ColorPicker::SetShowCustomColor(bool show)
@@ -165,3 +168,5 @@ LRESULT ColorPicker::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

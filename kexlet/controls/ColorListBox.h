@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class ColorListBox : public DrawnCombo {
 public:
     ColorListBox() = default;
@@ -37,3 +41,5 @@ private:
     std::vector<Entry> entries_;
     COLORREF customColors_[16] = {};
 };
+
+} // namespace kx

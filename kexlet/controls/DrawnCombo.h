@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace kx {
+
+using namespace winkit;
+
 class DrawnCombo : public Window {
 public:
     int Count() const;
@@ -44,3 +48,5 @@ private:
     int itemHeight_ = 16;
     bool drawingField_ = false;
 };
+
+} // namespace kx

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 
+namespace kx {
+
 namespace {
 
-const char kClassName[] = "KexletStringGrid";
+const char kClassBase[] = "KexletStringGrid";
 constexpr UINT kEditorId = 1;
 // How near a cell's trailing line the mouse must be to size the cell.
 constexpr int kSizingReach = 3;
@@ -83,8 +85,9 @@ StringGrid::~StringGrid()
 
 bool StringGrid::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    if (!CreateOwn(kClassName, WS_CHILD | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE,
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
+    if (!CreateOwn(className, WS_CHILD | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE,
                    parent, bounds, "", id))
         return false;
     if (!editor_) editor_ = std::make_unique<Editor>(*this);
@@ -313,3 +316,5 @@ LRESULT StringGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

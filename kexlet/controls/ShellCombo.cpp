@@ -7,8 +7,10 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletShellList";
+const char kClassBase[] = "KexletShellList";
 constexpr int kIndent = 10;
 
 // Item id lists come from the shell's allocator and go back to it.
@@ -70,8 +72,9 @@ int SystemIconIndex(LPCSTR item, DWORD attributes, UINT flags, HIMAGELIST& list)
 
 bool ShellCombo::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    return CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST);
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
+    return CreateCombo(className, parent, bounds, id, CBS_DROPDOWNLIST);
 }
 
 void ShellCombo::EnsureFilled()
@@ -183,3 +186,5 @@ void ShellCombo::OnUserSelect()
 {
     if (OnChange) OnChange();
 }
+
+} // namespace kx

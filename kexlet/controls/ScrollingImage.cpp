@@ -4,6 +4,8 @@
 #include "PaintMessages.h"
 #include "WindowClass.h"
 
+namespace kx {
+
 ScrollingImage::~ScrollingImage()
 {
     if (!canvas_) return;
@@ -15,11 +17,11 @@ ScrollingImage::~ScrollingImage()
 
 bool ScrollingImage::Create(HWND parent, const RECT& bounds, UINT id, int pictureWidth, int pictureHeight)
 {
-    static const std::string className = ModuleClassName("WinkitScrollingImage");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
+    const char* className = RegisterWidgetClass("KexletScrollingImage", Window::WindowProc);
+    if (!className) return false;
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
-    return CreateOwn(className.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, "", id);
+    return CreateOwn(className, WS_CHILD | WS_CLIPSIBLINGS, 0, parent, bounds, "", id);
 }
 
 HDC ScrollingImage::Canvas()
@@ -103,3 +105,5 @@ LRESULT ScrollingImage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == STM_GETIMAGE) return wParam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(picture_.Get()) : 0;
     return Default(msg, wParam, lParam);
 }
+
+} // namespace kx

@@ -6,17 +6,20 @@
 #include "PaintMessages.h"
 #include "WindowClass.h"
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletRadioPanel";
+const char kClassBase[] = "KexletRadioPanel";
 constexpr UINT kFirstButtonId = 100;
 constexpr int kMargin = 8;
 } // namespace
 
 bool RadioGroup::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
     background_.Reset(CreateSolidBrush(ResolveColor(color_)));
-    return CreateOwn(kClassName, WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent, bounds, caption_.c_str(), id);
+    return CreateOwn(className, WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent, bounds, caption_.c_str(), id);
 }
 
 void RadioGroup::Add(const std::string& text)
@@ -230,3 +233,5 @@ LRESULT RadioGroup::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class FontComboBox : public DrawnCombo {
 public:
     FontComboBox() = default;
@@ -38,3 +42,5 @@ private:
     bool showSamples_ = false;
     int fontSize_ = 10;
 };
+
+} // namespace kx

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace kx {
+
+using namespace winkit;
+
 class ColorPicker : public Window {
 public:
     ColorPicker() = default;
@@ -44,3 +48,5 @@ private:
     COLORREF customColors_[16] = {};
     HFONT font_ = nullptr;
 };
+
+} // namespace kx

@@ -7,6 +7,8 @@
 
 #include <windowsx.h>
 
+namespace kx {
+
 namespace {
 constexpr UINT kComboId = 1;
 constexpr int kDropEntries = 12;
@@ -133,3 +135,5 @@ LRESULT DrawnCombo::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

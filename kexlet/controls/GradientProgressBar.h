@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace kx {
+
+using namespace winkit;
+
 class GradientProgressBar : public Window {
 public:
     GradientProgressBar() = default;
@@ -45,3 +49,5 @@ private:
     // Borrowed through WM_SETFONT.
     HFONT font_ = nullptr;
 };
+
+} // namespace kx

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class ShellCombo : public DrawnCombo {
 public:
     ShellCombo() = default;
@@ -38,3 +42,5 @@ private:
     bool filled_ = false;        // the shell has been asked for the folders
     HIMAGELIST icons_ = nullptr;  // the system's own image list: shared, never destroyed by us
 };
+
+} // namespace kx

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 namespace {
 // Posted by the first change of the rows after the list was last drawn; see HoldRedraw.
 constexpr UINT kResumeRedrawMessage = WM_APP + 1;
@@ -360,3 +362,5 @@ bool ListView::OnReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result)
     }
     return false;
 }
+
+} // namespace kx

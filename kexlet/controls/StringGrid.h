@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class StringGrid : public Window {
 public:
     enum Option : unsigned {
@@ -144,3 +148,5 @@ private:
     std::string original_;            // the edited cell's text when the editor opened, back on Esc
     std::wstring wide_;               // reused for drawing each cell's text
 };
+
+} // namespace kx

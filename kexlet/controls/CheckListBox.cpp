@@ -8,8 +8,10 @@
 
 #include <windowsx.h>
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletCheckList";
+const char kClassBase[] = "KexletCheckList";
 constexpr UINT kListId = 1;
 constexpr int kBoxSize = 13;
 // Posted by the first change of the items after the list was last drawn; see HoldRedraw.
@@ -46,8 +48,9 @@ CheckListBox::~CheckListBox()
 
 bool CheckListBox::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    if (!CreateOwn(kClassName, WS_CHILD | WS_CLIPCHILDREN, 0, parent, bounds, "", id)) return false;
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
+    if (!CreateOwn(className, WS_CHILD | WS_CLIPCHILDREN, 0, parent, bounds, "", id)) return false;
     BuildList();
     return list_->Exists();
 }
@@ -314,3 +317,5 @@ LRESULT CheckListBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace kx {
+
 namespace {
 
 // The colour at share x/width of a run from one colour to another.
@@ -29,9 +31,9 @@ TRIVERTEX Vertex(int x, int y, COLORREF c)
 
 bool GradientProgressBar::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    static const std::string className = ModuleClassName("WinkitPercentBar");
-    if (!EnsureWindowClass(className.c_str(), Window::WindowProc)) return false;
-    return CreateOwn(className.c_str(), WS_CHILD, 0, parent, bounds, "", id);
+    const char* className = RegisterWidgetClass("KexletPercentBar", Window::WindowProc);
+    if (!className) return false;
+    return CreateOwn(className, WS_CHILD, 0, parent, bounds, "", id);
 }
 
 void GradientProgressBar::Changed()
@@ -106,3 +108,5 @@ LRESULT GradientProgressBar::HandleMessage(UINT msg, WPARAM wParam, LPARAM lPara
     }
     return Window::HandleMessage(msg, wParam, lParam);
 }
+
+} // namespace kx

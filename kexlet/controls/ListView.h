@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace kx {
+
+using namespace winkit;
+
 class ListView : public Window {
 public:
     struct Options {
@@ -111,3 +115,5 @@ private:
     // The shown control draws nothing while rows come and go, until the message loop runs again.
     bool redrawHeld_ = false;
 };
+
+} // namespace kx

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 RECT StringGrid::View() const
 {
     RECT client{};
@@ -290,3 +292,5 @@ void StringGrid::PaintCell(HDC dc, int row, int col, const RECT& cell, bool fixe
         DrawFocusRect(dc, &focus);
     }
 }
+
+} // namespace kx

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstring>
 
+namespace kx {
+
 namespace {
-const char kClassName[] = "KexletFontList";
+const char kClassBase[] = "KexletFontList";
 
 int CALLBACK CollectFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data)
 {
@@ -29,8 +31,9 @@ bool LessNoCase(const std::string& a, const std::string& b)
 
 bool FontComboBox::Create(HWND parent, const RECT& bounds, UINT id)
 {
-    if (!EnsureWindowClass(kClassName, Window::WindowProc)) return false;
-    if (!CreateCombo(kClassName, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
+    const char* className = RegisterWidgetClass(kClassBase, Window::WindowProc);
+    if (!className) return false;
+    if (!CreateCombo(className, parent, bounds, id, CBS_DROPDOWNLIST)) return false;
     LoadFonts();
     return true;
 }
@@ -106,3 +109,5 @@ void FontComboBox::OnUserSelect()
 {
     if (OnSelect) OnSelect();
 }
+
+} // namespace kx
