@@ -47,3 +47,13 @@ bool SaveWindowPng(HWND window, const std::string& path)
     if (dib) DeleteObject(dib);
     return ok && png::WriteFile(path, width, height, rgb);
 }
+
+COLORREF ScreenPixel(HWND window, int x, int y)
+{
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    HDC screen = GetDC(nullptr);
+    COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}

@@ -1,7 +1,9 @@
 // A visible top-level window on the test's own thread to hold widgets, with a message pump and a picture grab.
 #pragma once
 
+#include "HostWindows.h"
 #include "Module.h"
+#include "Screenshot.h"
 
 #include <windows.h>
 
@@ -41,31 +43,12 @@ protected:
         Pump(10);
     }
 
-    static void Pump(DWORD ms)
-    {
-        DWORD end = GetTickCount() + ms;
-        do {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-            Sleep(1);
-        } while (static_cast<LONG>(end - GetTickCount()) > 0);
-    }
+    static void Pump(DWORD ms) { HostWindows::Pump(static_cast<int>(ms)); }
 
     static RECT Area(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
 
     // The colour of one pixel of a window, as the screen shows it.
-    static COLORREF PixelOf(HWND hwnd, int x, int y)
-    {
-        POINT p{x, y};
-        ClientToScreen(hwnd, &p);
-        HDC screen = GetDC(nullptr);
-        COLORREF c = GetPixel(screen, p.x, p.y);
-        ReleaseDC(nullptr, screen);
-        return c;
-    }
+    static COLORREF PixelOf(HWND hwnd, int x, int y) { return ScreenPixel(hwnd, x, y); }
 
     // A 24-bit bitmap file of the parent window, for looking at the widgets by eye.
     void SaveBitmap(const std::string& path)

@@ -1,5 +1,6 @@
 // The widget base routes WM_TIMER to the timers made for a widget: the timer's callback runs, the widget's
 // own switch never sees the message, and a timer that is stopped or gone receives nothing.
+#include "HostWindows.h"
 #include "MessageWindow.h"
 #include "Module.h"
 #include "WindowTimer.h"
@@ -24,15 +25,7 @@ protected:
     }
 };
 
-void Pump(int ms)
-{
-    DWORD until = GetTickCount() + static_cast<DWORD>(ms);
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (static_cast<LONG>(until - GetTickCount()) > 0);
-}
+void Pump(int ms) { HostWindows::Pump(ms); }
 
 TEST(WindowTimerRouting, TimersOfAWidgetReachTheirCallbacksThroughTheBase)
 {

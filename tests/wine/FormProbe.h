@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ComponentIds.h"
+#include "Screenshot.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -40,15 +41,7 @@ inline int Width(const RECT& r) { return r.right - r.left; }
 inline int Height(const RECT& r) { return r.bottom - r.top; }
 
 // The colour on the screen at a point of a window's client area.
-inline COLORREF PixelAt(HWND w, int x, int y)
-{
-    POINT p{x, y};
-    ClientToScreen(w, &p);
-    HDC screen = GetDC(nullptr);
-    COLORREF c = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
-    return c;
-}
+inline COLORREF PixelAt(HWND w, int x, int y) { return ScreenPixel(w, x, y); }
 
 struct Display {
     const char* selector;

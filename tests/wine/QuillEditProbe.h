@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QuillHost.h"
+#include "Screenshot.h"
 
 #include <windows.h>
 
@@ -56,12 +57,7 @@ inline COLORREF CornerPixel(HWND hwnd)
 {
     RECT client{};
     GetClientRect(hwnd, &client);
-    POINT corner{client.right - 3, client.bottom - 3};
-    ClientToScreen(hwnd, &corner);
-    HDC screen = GetDC(nullptr);
-    COLORREF color = GetPixel(screen, corner.x, corner.y);
-    ReleaseDC(nullptr, screen);
-    return color;
+    return ScreenPixel(hwnd, client.right - 3, client.bottom - 3);
 }
 
 // The window's client pixels as they are on the screen, row by row, top row first.
