@@ -503,7 +503,12 @@ private:
             slowest_ = "#" + std::to_string(gCallNumber) + " " + line;
         }
         if (out.stackDelta != 0) FailAndExit((name + " left the stack unbalanced").c_str(), 5);
-        if (name == "GetFile" && out.result == 0) FailAndExit("GetFile returned a null pointer", 5);
+        if (ShapeOf(name) == Shape::Result && name != "GetData" && name != "GetType") {
+            // A text the host reads at once: never null, readable to its end (a fault here is caught).
+            if (out.result == 0) FailAndExit((name + " returned a null pointer").c_str(), 5);
+            lastLength_ = 0;
+            for (auto p = reinterpret_cast<const volatile char*>(out.result); *p; ++p) ++lastLength_;
+        }
         if (driver_.Answered() != dialogsBefore) {
             for (size_t i = 0; i < names_.size(); ++i)
                 if (names_[i] == name && weight_[i] > 1) weight_[i] = 1;
@@ -526,6 +531,7 @@ private:
     int answer_ = 0;
     uint64_t reloads_ = 0;
     DWORD slowestMs_ = 0;
+    size_t lastLength_ = 0;
     std::string slowest_;
 };
 

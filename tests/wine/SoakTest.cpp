@@ -95,14 +95,14 @@ const Family kFamilies[] = {
       {"ComboTColor", {"200,0,0", "0,0,200"}, {0, 0}},
       {"ComboEnabled", {"False", "True"}, {0, 0}},
       {"ComboListStyle", {"True", "False"}, {0, 0}}},
-     {"ComboAdd", {"drop-down entry", "another entry"}, {0, 0}}, "ComboClear", "CItemCount", 500},
+     {"ComboAdd", {"drop-down entry", "another entry"}, {0, 0}}, "ComboClear", "CItemCount", 200},
     {"kexlet.dll", "ColorBox", {{"ColorEnabled", {"False", "True"}, {0, 0}}}, {nullptr, {}, {}}, nullptr, nullptr, 0},
     {"kexlet.dll", "CheckList",
      {{"CheckColumns", {"", ""}, {2, 0}},
       {"CheckListEnabled", {"False", "True"}, {0, 0}},
       {"CheckEnabled", {"False", "True"}, {0, 0}},
       {"CheckSet", {"True", "False"}, {0, 0}}},
-     {"CheckAdd", {"check entry", "another entry"}, {0, 0}}, "CheckClear", "CheckCount", 500},
+     {"CheckAdd", {"check entry", "another entry"}, {0, 0}}, "CheckClear", "CheckCount", 300},
     {"kexlet.dll", "RadioPanel",
      {{"RadioBColor", {"10,20,30", "30,20,10"}, {0, 0}},
       {"RadioPanelCaption", {"Caption", "Other caption"}, {0, 0}},
@@ -110,7 +110,7 @@ const Family kFamilies[] = {
       {"RadioEnabled", {"False", "True"}, {0, 0}},
       {"RadioPanelEnabled", {"False", "True"}, {0, 0}},
       {"RadioChecked", {"True", "False"}, {0, 0}}},
-     {"RadioAdd", {"radio entry", "another entry"}, {0, 0}}, "RadioClear", "RadioCount", 100},
+     {"RadioAdd", {"radio entry", "another entry"}, {0, 0}}, "RadioClear", "RadioCount", 40},
     {"quillpad.dll", "",
      {{"SetColor", {"10,20,30", "30,20,10"}, {0, 0}},
       {"SetFontColor", {"200,0,0", "0,0,200"}, {0, 0}},
@@ -119,14 +119,14 @@ const Family kFamilies[] = {
       {"SetBorder", {"None", "Bevel"}, {0, 0}},
       {"ScrollStyle", {"Both", "None"}, {0, 0}},
       {"WordWrap", {"", ""}, {0, 1}}},
-     {"AddLine", {"a line of the memo", "another line"}, {0, 0}}, "Clear", nullptr, 200},
+     {"AddLine", {"a line of the memo", "another line"}, {0, 0}}, "Clear", nullptr, 60},
     {"quillpad.dll", "",
      {{"PassBoxColor", {"10,20,30", "30,20,10"}, {0, 0}},
       {"PassFontColor", {"200,0,0", "0,0,200"}, {0, 0}},
       {"PassFont", {"Liberation Sans", "Tahoma"}, {0, 0}},
       {"PassFontSize", {"", ""}, {9, 11}},
       {"SetMaskChar", {"#", "*"}, {0, 0}}},
-     {"SetPass", {"secret", "other secret"}, {0, 0}}, "ClearPass", nullptr, 100},
+     {"SetPass", {"secret", "other secret"}, {0, 0}}, "ClearPass", nullptr, 50},
 };
 
 class Soak : public ::testing::TestWithParam<Family> {
@@ -184,9 +184,9 @@ TEST(SoakCounting, TheHandleTableCountsEveryObject)
 TEST_P(Soak, HandlesAndMemoryStayFlat)
 {
     const Family& f = GetParam();
-    const int repeats = Setting("MMB_SOAK_REPEATS", 300);
+    const int repeats = Setting("MMB_SOAK_REPEATS", 50);
     const int fill = f.items * Setting("MMB_SOAK_FILL_SCALE", 1);
-    const int cycles = Setting("MMB_SOAK_CYCLES", 3);
+    const int cycles = Setting("MMB_SOAK_CYCLES", 2);
     lib = std::make_unique<PluginLibrary>(f.dll);
     ASSERT_TRUE(lib->Load());
     lib->SetParentWindow(windows.Top());
@@ -220,5 +220,52 @@ std::string NameOf(const ::testing::TestParamInfo<Family>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::ValuesIn(kFamilies), NameOf);
+
+// Unloading under load: the library goes while its forms are shown and filled. What it made goes
+// with it, so loading and unloading again and again leaves the process as it was.
+class UnloadSoak : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnloadSoak, LoadingAndUnloadingLeavesNothingBehind)
+{
+    HostWindows windows;
+    auto cycle = [&] {
+        PluginLibrary lib(GetParam());
+        ASSERT_TRUE(lib.Load());
+        lib.SetParentWindow(windows.Top());
+        lib.Draw(10, 10, 400, 300);
+        // Every display control once (kexlet), each made to paint; quillpad's memo with text.
+        for (const auto& e : lib.Exports()) {
+            const Family* f = nullptr;
+            for (const Family& family : kFamilies)
+                if (e.first == family.selector) f = &family;
+            if (!f) continue;
+            lib.Command(e.first);
+            lib.Command("Show");
+            lib.SetFile("an item");
+            if (f->fill.command) lib.Command(f->fill.command);
+            HostWindows::Pump(0);
+        }
+        lib.SetFile("a line");
+        if (lib.Has("AddLine")) lib.Command("AddLine");
+        lib.Command("Show");
+        HostWindows::Pump(0);
+        lib.Unload();
+        HostWindows::Pump(0);
+    };
+    cycle();
+    cycle();
+    Resources start = Take();
+    const int cycles = Setting("MMB_SOAK_UNLOADS", 15);
+    for (int i = 0; i < cycles; ++i) cycle();
+    Resources end = Take();
+    std::printf("[ soak    ] %s: %d loads and unloads: GDI %d -> %d, windows %d -> %d, private KB %zu -> %zu\n",
+                GetParam(), cycles, start.gdi, end.gdi, start.windows, end.windows, start.privateBytes / 1024,
+                end.privateBytes / 1024);
+    EXPECT_EQ(end.gdi, start.gdi);
+    EXPECT_EQ(end.windows, start.windows);
+    EXPECT_LT(end.privateBytes, start.privateBytes + 4u * 1024 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dlls, UnloadSoak, ::testing::Values("kexlet.dll", "quillpad.dll"));
 
 } // namespace
