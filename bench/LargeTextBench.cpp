@@ -1,6 +1,7 @@
 // Benchmark, not a test: quillpad's text commands with texts of a megabyte and more (SetContent,
-// AddLine, SetFontSize after SetContent, SetPass) through quillpad.dll's exports, against the raw
-// message each wraps (WM_SETTEXT, EM_SETSEL + EM_REPLACESEL, WM_SETFONT) sent to a bare edit control of
+// AddLine, SetFontSize after SetContent, SetPass, and LoadFromFile once the DLL has it) through
+// quillpad.dll's exports, against the raw message each wraps (WM_SETTEXT, EM_SETSEL + EM_REPLACESEL,
+// WM_SETFONT; reading the file and WM_SETTEXT) sent to a bare edit control of
 // the same styles, size and font in the same host window. Prints both and their ratio, in one run.
 // Arguments: the sizes in kilobytes (1024 10240), then "quick" to leave out the texts in one line
 // with word wrap, whose cost grows with the square of the line's length.
@@ -159,9 +160,47 @@ public:
         });
         DestroyWindow(edit);
         HostWindows::Pump(0);
+        if (lib.Has("LoadFromFile")) LoadFile(text, shape, wrap);
         Report("SetContent", text, shape, wrap, ours, raw, "WM_SETTEXT");
         Report("SetFontSize after it", text, shape, wrap, font, rawFont, "WM_SETFONT");
         Report("AddLine into an empty memo", text, shape, wrap, add, rawAdd, "EM_SETSEL+EM_REPLACESEL");
+    }
+
+    // LoadFromFile against reading the file and WM_SETTEXT, the file written once beforehand.
+    void LoadFile(const std::string& text, Shape shape, bool wrap)
+    {
+        char folder[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, folder);
+        std::string path = std::string(folder) + "bench_largetext.txt";
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        lib.SetData(wrap ? 1 : 0);
+        lib.Command("WordWrap");
+        lib.Command("Clear");
+        ShowWindow(Form(), SW_SHOWNA);
+        HostWindows::Pump(0);
+        double ours = Time([&] {
+            lib.SetFile(path.c_str());
+            lib.Command("LoadFromFile");
+        });
+        lib.Command("Clear");
+        ShowWindow(Form(), SW_HIDE);
+        HWND edit = BareEdit(windows.Top(), true, wrap, font10);
+        double raw = Time([&] {
+            std::string read(text.size(), '\0');
+            FILE* in = std::fopen(path.c_str(), "rb");
+            if (in) {
+                read.resize(std::fread(read.data(), 1, read.size(), in));
+                std::fclose(in);
+            }
+            SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(read.c_str()));
+        });
+        DestroyWindow(edit);
+        DeleteFileA(path.c_str());
+        HostWindows::Pump(0);
+        Report("LoadFromFile", text, shape, wrap, ours, raw, "fread+WM_SETTEXT");
     }
 
     void PassBox(const std::string& text, Shape shape)

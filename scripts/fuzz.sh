@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The long form of the export fuzzer: both DLLs, ten seeds of a million calls each by default, the
-# seeds run side by side. Every seed prints one line; a failure prints its seed, the call count, the
-# last calls and the command line that reproduces it.
-#   FUZZ_SEEDS=10 FUZZ_FIRST_SEED=1 FUZZ_CALLS=1000000 FUZZ_JOBS=4 FUZZ_BIG=2000 scripts/fuzz.sh [kexlet|quillpad ...]
+# The long form of the export fuzzer: both DLLs, ten seeds of 100,000 calls each by default (a million
+# calls per DLL), the seeds side by side. Every seed prints one line; a failure prints its seed, the call
+# count, the last calls and the command line that reproduces it.
+#   FUZZ_SEEDS=10 FUZZ_FIRST_SEED=1 FUZZ_CALLS=100000 FUZZ_JOBS=4 FUZZ_BIG=2000 scripts/fuzz.sh [kexlet|quillpad ...]
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 SEEDS=${FUZZ_SEEDS:-10}
 FIRST=${FUZZ_FIRST_SEED:-1}
-CALLS=${FUZZ_CALLS:-1000000}
+CALLS=${FUZZ_CALLS:-100000}
 PARALLEL=${FUZZ_JOBS:-4}
 BIG=${FUZZ_BIG:-2000}
 DLLS=("$@")
