@@ -5,6 +5,7 @@
 // the same styles, size and font in the same host window. Prints both and their ratio, in one run.
 // Arguments: the sizes in kilobytes (1024 10240), then "quick" to leave out the texts in one line
 // with word wrap, whose cost grows with the square of the line's length.
+#include "BenchClock.h"
 #include "HostWindows.h"
 #include "PluginLibrary.h"
 
@@ -22,18 +23,6 @@ constexpr int kLeft = 10;
 constexpr int kTop = 20;
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 enum class Shape { Lines, OneLine, Binary };
 

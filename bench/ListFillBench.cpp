@@ -3,6 +3,7 @@
 // the same size in the same host window. Prints both and their ratio, measured in one run.
 // Arguments: the number of items for the drop-down list (20000) and for the check list (2000; a shown
 // list box under Wine redraws its scroll bar for every raw LB_ADDSTRING, about 9 ms an item).
+#include "BenchClock.h"
 #include "HostWindows.h"
 #include "PluginLibrary.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
-
-double Now()
-{
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 struct Fill {
     int items;
