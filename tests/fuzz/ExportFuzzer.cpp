@@ -261,7 +261,7 @@ std::vector<std::string> LeftAfterUnload(const ModuleRange& range)
 class Run {
 public:
     Run(const Options& options, uint64_t seed, const std::string& scratch)
-        : rng_(seed ^ 0x5EEDF00Dull), options_(options), scratch_(scratch)
+        : rng_(seed ^ 0x5EEDF00Dull), scriptRng_(seed), options_(options), scratch_(scratch)
     {
         limits_.bigOneIn = options.bigOneIn;
     }
@@ -320,11 +320,14 @@ private:
     {
         windows_.reset();
         windows_ = std::make_unique<HostWindows>();
-        // MMB runs the named script at once, and the script reads the results.
+        // MMB runs the named script at once; the script reads the results, and now and then closes the
+        // project's window. A line may also come from a timer, so these choices have a generator of their
+        // own and leave the sequence of calls as the seed gave it.
         windows_->onScript = [this](const ScriptLine&) {
             if (!lib_->Loaded()) return;
             lib_->GetFile();
             lib_->GetData();
+            if (scriptRng_.OneIn(25) && windows_) windows_->DestroyTop();
         };
     }
 
@@ -518,6 +521,7 @@ private:
     }
 
     Rng rng_;
+    Rng scriptRng_;
     Options options_;
     fuzz::TextLimits limits_;
     std::string scratch_;
