@@ -135,6 +135,41 @@ LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* info)
 void OnAbort(int) { FailAndExit("abort (an exception left a guard)", 3); }
 void OnTerminate() { FailAndExit("std::terminate (an exception left a guard)", 3); }
 
+HANDLE gMainThread = nullptr;
+
+// Where an address lies: module name and offset, for the report of a hang.
+std::string PlaceOf(uintptr_t address)
+{
+    HMODULE module = nullptr;
+    char path[MAX_PATH] = "?";
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCSTR>(address), &module))
+        GetModuleFileNameA(module, path, MAX_PATH);
+    const char* name = std::strrchr(path, '\\');
+    char text[MAX_PATH + 32];
+    std::snprintf(text, sizeof text, "%s+0x%lx", name ? name + 1 : path,
+                  static_cast<unsigned long>(address - reinterpret_cast<uintptr_t>(module)));
+    return text;
+}
+
+// The busy thread's instruction pointer and the return addresses of its frame chain.
+void PrintBusyStack()
+{
+    if (!gMainThread || SuspendThread(gMainThread) == static_cast<DWORD>(-1)) return;
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
+    if (GetThreadContext(gMainThread, &context)) {
+        std::fprintf(stderr, "busy at %s\n", PlaceOf(context.Eip).c_str());
+        auto frame = reinterpret_cast<const uintptr_t*>(context.Ebp);
+        for (int i = 0; i < 24 && frame && !IsBadReadPtr(frame, 2 * sizeof(uintptr_t)); ++i) {
+            std::fprintf(stderr, "  called from %s\n", PlaceOf(frame[1]).c_str());
+            if (reinterpret_cast<const uintptr_t*>(frame[0]) <= frame) break;
+            frame = reinterpret_cast<const uintptr_t*>(frame[0]);
+        }
+    }
+    std::fflush(stderr);
+}
+
 DWORD WINAPI Watchdog(void* param)
 {
     DWORD seconds = *static_cast<DWORD*>(param);
@@ -149,6 +184,7 @@ DWORD WINAPI Watchdog(void* param)
         } else if (++still >= seconds) {
             char what[96];
             std::snprintf(what, sizeof what, "hang: one call busy for %lu s", static_cast<unsigned long>(seconds));
+            PrintBusyStack();
             FailAndExit(what, 4);
         }
     }
@@ -586,12 +622,15 @@ int main(int argc, char** argv)
     std::set_terminate(OnTerminate);
     // No error box of the system may wait for a click.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gMainThread, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
     CreateThread(nullptr, 0, Watchdog, &options.watchdogSeconds, 0, nullptr);
 
     for (uint64_t s = options.seed; s < options.seed + options.seeds; ++s) {
         gSeed = s;
         gReproduce = "export_fuzz " + gDll + " --seed " + std::to_string(s) + " --calls " +
-                     std::to_string(options.calls) + " --big " + std::to_string(options.bigOneIn);
+                     std::to_string(options.calls) + " --big " + std::to_string(options.bigOneIn) + " --watchdog " +
+                     std::to_string(options.watchdogSeconds);
         std::string scratch = MakeScratchFolder(s);
         // Relative names in file commands land in the scratch folder too.
         SetCurrentDirectoryA(scratch.c_str());
