@@ -15,16 +15,23 @@ DLLS=("$@")
 [ ${#DLLS[@]} -gt 0 ] || DLLS=(kexlet quillpad)
 
 build_windows
-start_wine
 OUT=$(mktemp -d /tmp/mmbfuzz-out.XXXXXX)
 # A file command's recycle bin lands here, not in the user's.
 export XDG_DATA_HOME="$OUT/data"
-trap 'stop_wine' EXIT
+export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
 
+# Each seed has a Wine prefix, and so a wineserver and a desktop, of its own: seeds that shared one
+# would type their synthesised keys into each other's windows.
 run_one() {
-    local dll=$1 seed=$2
-    (cd "$WIN_BUILD/bin" && xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe "$dll.dll" \
-        --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog 120) >"$OUT/$dll-$seed.txt" 2>&1
+    local dll=$1 seed=$2 prefix rc=0
+    prefix=$(mktemp -d /tmp/mmbfuzz-wine.XXXXXX)
+    WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    (cd "$WIN_BUILD/bin" && WINEPREFIX=$prefix xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe \
+        "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog 120) >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+    return $rc
 }
 
 failed=0

@@ -115,4 +115,28 @@ TEST_F(QuillLargeText, DrawLaysEachBoxOutOnceAndShowNotAgain)
     EXPECT_EQ(spy.Layouts(), 0) << "the same size lays nothing out again";
 }
 
+// A font tens of thousands of pixels tall hung the host's thread in the fuzzer (SetFontSize 32767 after
+// texts of any kind): sizes pass on up to a font 2048 pixels tall, and stop there.
+TEST_F(QuillEdits, FontSizesStopAtAFontTwoThousandPixelsTall)
+{
+    const LONG tallest = 2048;
+    struct {
+        const char* command;
+        bool passBox;
+        int32_t points;
+        LONG height;
+    } cases[] = {
+        {"SetFontSize", false, 72, quillprobe::HeightOfPoints(72)},
+        {"SetFontSize", false, 1000, quillprobe::HeightOfPoints(1000)},
+        {"SetFontSize", false, 32767, -tallest},
+        {"SetFontSize", false, -32768, tallest},
+        {"PassFontSize", true, 32767, -tallest},
+    };
+    ASSERT_GT(quillprobe::HeightOfPoints(1000), -tallest) << "1000 points stay below the bound here";
+    for (const auto& c : cases) {
+        CmdN(c.command, c.points);
+        EXPECT_EQ(quillprobe::FontOf(c.passBox ? MaskEdit1() : Memo1()).lfHeight, c.height) << c.command << " " << c.points;
+    }
+}
+
 } // namespace
