@@ -27,6 +27,8 @@ run_one() {
     prefix=$(mktemp -d /tmp/mmbfuzz-wine.XXXXXX)
     WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
     WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    # The prefix's desktop must start again inside the display, or no window can be made.
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     (cd "$WIN_BUILD/bin" && WINEPREFIX=$prefix xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe \
         "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog 120) >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true

@@ -151,6 +151,8 @@ public:
     {
         if (!Load()) return false;
         NewHostWindows();
+        // Without a display every form fails quietly and the run would prove nothing.
+        if (!windows_->Top()) FailAndExit("the host window could not be made (no display?)", 8);
         driver_.Otherwise([this](HWND dialog) { Answer(dialog); });
         for (gCallNumber = 1; gCallNumber <= options_.calls; ++gCallNumber) {
             fuzz::SetCallNumber(gCallNumber);

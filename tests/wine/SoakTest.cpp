@@ -187,6 +187,7 @@ TEST_P(Soak, HandlesAndMemoryStayFlat)
     const int repeats = Setting("MMB_SOAK_REPEATS", 50);
     const int fill = f.items * Setting("MMB_SOAK_FILL_SCALE", 1);
     const int cycles = Setting("MMB_SOAK_CYCLES", 2);
+    ASSERT_NE(windows.Top(), nullptr) << "no display";
     lib = std::make_unique<PluginLibrary>(f.dll);
     ASSERT_TRUE(lib->Load());
     lib->SetParentWindow(windows.Top());
