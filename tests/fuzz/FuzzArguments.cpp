@@ -103,17 +103,10 @@ TextArg RandomText(Rng& rng, const TextLimits& limits)
     TextArg arg;
     uint32_t pick = rng.Below(100);
     if (limits.bigOneIn && rng.OneIn(limits.bigOneIn)) {
-        // A megabyte: text lines, or binary (which breaks lines at its LF bytes).
-        const size_t kMegabyte = 1 << 20;
-        if (rng.OneIn(2)) {
-            arg.text = Lines(rng, kMegabyte, limits.bigLine);
-            arg.kind = "1 MB in lines";
-        } else {
-            arg.text = Bytes(rng, kMegabyte);
-            for (size_t i = 0; i < arg.text.size(); i += 1 + rng.Below(static_cast<uint32_t>(limits.bigLine)))
-                arg.text[i] = '\n';
-            arg.kind = "1 MB binary";
-        }
+        // A megabyte of text lines. Binary texts stay short: a megabyte of them costs the edit control
+        // itself 30 s to 3 minutes (see the large-text benchmark).
+        arg.text = Lines(rng, 1 << 20, limits.bigLine);
+        arg.kind = "1 MB in lines";
     } else if (pick < 6) {
         arg.isNull = true;
         arg.kind = "null";
