@@ -70,15 +70,20 @@ void CALLBACK ModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD)
 
 void ModalDriver::OnTick()
 {
-    if (busy_ || steps_.empty()) return;
+    if (busy_ || (steps_.empty() && !fallback_)) return;
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
     if (!dialog) return;
     busy_ = true;
-    seen_.push_back(Describe(dialog));
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    step(dialog);
+    ++answered_;
+    if (steps_.empty()) {
+        fallback_(dialog);
+    } else {
+        seen_.push_back(Describe(dialog));
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        step(dialog);
+    }
     busy_ = false;
 }
 

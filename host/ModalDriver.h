@@ -28,6 +28,9 @@ public:
     ModalDriver& operator=(const ModalDriver&) = delete;
 
     void Then(Step step) { steps_.push_back(std::move(step)); }
+    // Answers every dialog for which no step is queued (a fuzzing host answers whatever opens).
+    void Otherwise(Step step) { fallback_ = std::move(step); }
+    int Answered() const { return answered_; }
     const std::vector<DialogSeen>& Seen() const { return seen_; }
     bool Done() const { return steps_.empty(); }
 
@@ -50,5 +53,7 @@ private:
     UINT_PTR timer_ = 0;
     bool busy_ = false;
     std::deque<Step> steps_;
+    Step fallback_;
+    int answered_ = 0;
     std::vector<DialogSeen> seen_;
 };

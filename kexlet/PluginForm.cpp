@@ -71,6 +71,15 @@ static void EnsureOle()
     FormRegistry& r = Registry();
     // A thread that the host put in another apartment refuses; then there is nothing of ours to release.
     if (!r.oleStarted) r.oleStarted = SUCCEEDED(OleInitialize(nullptr));
+    // The shell keeps process-wide objects (its system image lists, which the shell-folder list fills)
+    // that it does not free when it is unloaded while the process goes on. When this library is the
+    // shell's only user, every unload and load again would leave six GDI objects behind; so once the
+    // shell is in use it stays loaded for the life of the process.
+    static const bool pinned = [] {
+        HMODULE shell = nullptr;
+        return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, "shell32.dll", &shell) != FALSE;
+    }();
+    (void)pinned;
 }
 
 void CreateMainForm(HWND host)

@@ -4,6 +4,8 @@
 #include "ColorText.h"
 #include "PluginApi.h"
 
+#include <algorithm>
+
 using namespace winkit;
 
 int32_t ColorOutputMode = 0;
@@ -49,7 +51,11 @@ void SetPointsOf(EditBase* edit, int32_t points)
 {
     if (!edit) return;
     LOGFONTA font = edit->FontData();
-    font.lfHeight = HeightOfPoints(points);
+    // Any size goes to the font, but no taller than this: at tens of thousands of pixels a glyph is
+    // wider than the box, every character wraps onto its own line, and Wine's edit control then spent
+    // minutes laying out a few kilobytes while the host's thread hung.
+    constexpr LONG kTallestFont = 2048;
+    font.lfHeight = std::clamp<LONG>(HeightOfPoints(points), -kTallestFont, kTallestFont);
     edit->AssignFont(font, edit->FontColor());
 }
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The long form of the export fuzzer: both DLLs, ten seeds of 100,000 calls each by default (a million
+# calls per DLL), the seeds side by side. Every seed prints one line; a failure prints its seed, the call
+# count, the last calls and the command line that reproduces it.
+#   FUZZ_SEEDS=10 FUZZ_FIRST_SEED=1 FUZZ_CALLS=100000 FUZZ_JOBS=4 FUZZ_BIG=2000 scripts/fuzz.sh [kexlet|quillpad ...]
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+
+SEEDS=${FUZZ_SEEDS:-10}
+FIRST=${FUZZ_FIRST_SEED:-1}
+CALLS=${FUZZ_CALLS:-100000}
+PARALLEL=${FUZZ_JOBS:-4}
+BIG=${FUZZ_BIG:-2000}
+DLLS=("$@")
+[ ${#DLLS[@]} -gt 0 ] || DLLS=(kexlet quillpad)
+
+build_windows
+OUT=$(mktemp -d /tmp/mmbfuzz-out.XXXXXX)
+# A file command's recycle bin lands here, not in the user's.
+export XDG_DATA_HOME="$OUT/data"
+export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
+
+# Each seed has a Wine prefix, and so a wineserver and a desktop, of its own: seeds that shared one
+# would type their synthesised keys into each other's windows.
+run_one() {
+    local dll=$1 seed=$2 prefix rc=0
+    prefix=$(mktemp -d /tmp/mmbfuzz-wine.XXXXXX)
+    WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    # The prefix's desktop must start again inside the display, or no window can be made.
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+    (cd "$WIN_BUILD/bin" && WINEPREFIX=$prefix xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe \
+        "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog 120) >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+    return $rc
+}
+
+failed=0
+for dll in "${DLLS[@]}"; do
+    pids=()
+    for ((s = FIRST; s < FIRST + SEEDS; ++s)); do
+        run_one "$dll" "$s" &
+        pids+=($!)
+        while [ "$(jobs -rp | wc -l)" -ge "$PARALLEL" ]; do sleep 1; done
+    done
+    for p in "${pids[@]}"; do wait "$p" || failed=1; done
+    for ((s = FIRST; s < FIRST + SEEDS; ++s)); do
+        grep -v -e 'Read access denied' -e 'X connection' "$OUT/$dll-$s.txt" || true
+    done
+done
+echo "logs in $OUT"
+[ "$failed" -eq 0 ] && echo "fuzzing held" || { echo "fuzzing FAILED"; exit 1; }
