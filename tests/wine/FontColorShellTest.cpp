@@ -143,7 +143,8 @@ TEST_F(KexletFontColorShell, PickingAFontReportsItsNameBeforeTheLine)
     ShowForm("FontComboBox", 320, 22);
     HWND combo = Inner(idKXFontComboBox);
     std::vector<std::string> fonts = Entries(combo);
-    ASSERT_GT(fonts.size(), 3u);
+    // A minimal system has three families (Wine's own fonts); the cases need no more.
+    ASSERT_GE(fonts.size(), 3u);
     RecordDuringLines();
     const struct {
         const char* script;
@@ -152,7 +153,7 @@ TEST_F(KexletFontColorShell, PickingAFontReportsItsNameBeforeTheLine)
         const char* line;
     } cases[] = {
         {"", "FontComboFontName", 1, "RunScript(\"FontState\")"},
-        {"Faces", "FontComboFontSample", 3, "RunScript(\"Faces\")"},
+        {"Faces", "FontComboFontSample", 2, "RunScript(\"Faces\")"},
         {"", "FontComboFontName", 0, "RunScript(\"FontState\")"},
     };
     for (const auto& c : cases) {
