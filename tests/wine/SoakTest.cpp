@@ -111,6 +111,22 @@ const Family kFamilies[] = {
       {"RadioPanelEnabled", {"False", "True"}, {0, 0}},
       {"RadioChecked", {"True", "False"}, {0, 0}}},
      {"RadioAdd", {"radio entry", "another entry"}, {0, 0}}, "RadioClear", "RadioCount", 40},
+    {"kexlet.dll", "ListView",
+     {{"LVBColor", {"10,20,30", "30,20,10"}, {0, 0}},
+      {"LVGridLines", {"False", "True"}, {0, 0}},
+      {"LVCheckB", {"True", "False"}, {0, 0}},
+      {"LVShowHeaders", {"False", "True"}, {0, 0}},
+      {"LVMultiSel", {"True", "False"}, {0, 0}}},
+     {"LVAddVal", {"caption;cell;cell", ";"}, {0, 0}}, "LVClear", "LVItemCount", 300},
+    // The grid is made 1,000 x 1,000 by its count command (two rounds give both counts), then filled ten
+    // cells a row.
+    {"kexlet.dll", "StringGrid",
+     {{"SGRowColCount", {"", ""}, {1000, 1000}},
+      {"SGBColor", {"10,20,30", "30,20,10"}, {0, 0}},
+      {"SGSetFixColor", {"200,0,0", "0,0,200"}, {0, 0}},
+      {"SGLineWidth", {"", ""}, {2, 1}},
+      {"SGSizingEditingEnabled", {"False", "True"}, {0, 0}}},
+     {"SGSetCell", {"grid cell", "another cell"}, {0, 0}}, "SGClear", nullptr, 500},
     {"quillpad.dll", "",
      {{"SetColor", {"10,20,30", "30,20,10"}, {0, 0}},
       {"SetFontColor", {"200,0,0", "0,0,200"}, {0, 0}},
@@ -155,6 +171,9 @@ protected:
         if (!f.fill.command || !lib->Has(f.fill.command)) return;
         for (int c = 0; c < cycles; ++c) {
             for (int i = 0; i < fill; ++i) {
+                // Row and column for the commands that address a cell; the others take no number.
+                lib->SetData(i / 10);
+                lib->SetData(i % 10);
                 lib->SetFile(f.fill.text[i & 1]);
                 lib->Command(f.fill.command);
             }
