@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "ColorTables.h"
+#include "Command.h"
 #include "ComponentIds.h"
 #include "Fonts.h"
 #include "GraphCommands.h"
@@ -248,82 +249,79 @@ void TMainForm::BindEvents()
     KXShellCombo->OnChange = bind(&TMainForm::KXShellComboChange);
 }
 
-// The handlers read their control on the form that MainForm holds, not on this one: with two forms an
-// older form's event reports the newest form's value, as the host's scripts have always seen it.
-void TMainForm::ComboBox1Select()
+namespace {
+
+// One event's shape: the result cell first, from the control on the newest form, then the control's line.
+// The handlers read their control on the form that MainForm holds, not on the one that raised the event:
+// with two forms an older form's event reports the newest form's value, as the host's scripts have always
+// seen it. Nothing happens once that form has no such control.
+template <class C, class Report>
+void RaiseEvent(std::unique_ptr<C> TMainForm::*member, ScriptControl line, Report report)
 {
     TMainForm* form = MainForm;
-    if (!form || !form->ComboBox1) return;
-    Plugin().channels.FileResult = form->ComboBox1->SelectedText();
-    SendControlScript(ScriptControl::ComboBox);
+    if (!form || !(form->*member)) return;
+    report(*(form->*member), Plugin().channels);
+    SendControlScript(line);
+}
+
+} // namespace
+
+void TMainForm::ComboBox1Select()
+{
+    RaiseEvent(&TMainForm::ComboBox1, ScriptControl::ComboBox,
+               [](winkit::ComboBox& c, Channels& ch) { ch.FileResult = c.SelectedText(); });
 }
 
 void TMainForm::ColorBox1Select()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->ColorBox1) return;
     // The value goes unchanged: a system colour reports its low bytes.
-    Plugin().channels.FileResult = ColorToRgbText(form->ColorBox1->Selected());
-    SendControlScript(ScriptControl::ColorBox);
+    RaiseEvent(&TMainForm::ColorBox1, ScriptControl::ColorBox,
+               [](kx::ColorListBox& c, Channels& ch) { ch.FileResult = ColorToRgbText(c.Selected()); });
 }
 
 void TMainForm::CheckListBox1ClickCheck()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->CheckListBox1) return;
-    Plugin().channels.DataResult = form->CheckListBox1->Count();
-    SendControlScript(ScriptControl::CheckList);
+    RaiseEvent(&TMainForm::CheckListBox1, ScriptControl::CheckList,
+               [](kx::CheckListBox& c, Channels& ch) { ch.DataResult = c.Count(); });
 }
 
 void TMainForm::RadioGroup1Click()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->RadioGroup1) return;
-    Plugin().channels.DataResult = form->RadioGroup1->Count();
-    SendControlScript(ScriptControl::RadioPanel);
+    RaiseEvent(&TMainForm::RadioGroup1, ScriptControl::RadioPanel,
+               [](kx::RadioGroup& c, Channels& ch) { ch.DataResult = c.Count(); });
 }
 
 void TMainForm::KXFontComboBoxSelect()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->KXFontComboBox) return;
-    Plugin().channels.FileResult = form->KXFontComboBox->SelectedName();
-    SendControlScript(ScriptControl::FontComboBox);
+    RaiseEvent(&TMainForm::KXFontComboBox, ScriptControl::FontComboBox,
+               [](kx::FontComboBox& c, Channels& ch) { ch.FileResult = c.SelectedName(); });
 }
 
 void TMainForm::KXColorPickerChange()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->KXColorPicker) return;
-    Plugin().channels.FileResult = ColorToRgbText(form->KXColorPicker->SelectedColor());
-    SendControlScript(ScriptControl::ColorPicker);
+    RaiseEvent(&TMainForm::KXColorPicker, ScriptControl::ColorPicker,
+               [](kx::ColorPicker& c, Channels& ch) { ch.FileResult = ColorToRgbText(c.SelectedColor()); });
 }
 
 void TMainForm::KXShellComboChange()
 {
-    TMainForm* form = MainForm;
-    if (!form || !form->KXShellCombo) return;
     // Empty for a folder without a file-system path.
-    Plugin().channels.FileResult = form->KXShellCombo->SelectedPath();
-    SendControlScript(ScriptControl::ShellCombo);
+    RaiseEvent(&TMainForm::KXShellCombo, ScriptControl::ShellCombo,
+               [](kx::ShellCombo& c, Channels& ch) { ch.FileResult = c.SelectedPath(); });
 }
 
+// The list view's handler also answers when no row is selected: "Error", and no line.
 void TMainForm::ListView1SelectItem()
 {
     auto& ch = Plugin().channels;
-    int row = -1;
-    try {
-        TMainForm* form = MainForm;
-        if (form && form->ListView1) row = form->ListView1->FirstSelected();
-    } catch (...) {
-        row = -1;
-    }
+    TMainForm* form = MainForm;
+    int row = form && form->ListView1 ? form->ListView1->FirstSelected() : -1;
     if (row < 0) {
-        ch.FileResult = "Error";
+        ch.FileResult = cmd::kError;
         return;
     }
     ch.DataResult = row;
-    ch.FileResult = "Done";
+    ch.FileResult = cmd::kDone;
     SendControlScript(ScriptControl::ListView);
 }
 
