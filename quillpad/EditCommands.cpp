@@ -55,7 +55,13 @@ void SetPointsOf(EditBase* edit, int32_t points)
     // wider than the box, every character wraps onto its own line, and Wine's edit control then spent
     // minutes laying out a few kilobytes while the host's thread hung.
     constexpr LONG kTallestFont = 2048;
-    font.lfHeight = std::clamp<LONG>(HeightOfPoints(points), -kTallestFont, kTallestFont);
+    // Nor smaller than this (0 stays the default size): with a font of a few pixels Wine's edit control
+    // divided by zero while it scrolled to the caret, and the fault went through the host.
+    constexpr LONG kSmallestFont = 8;
+    LONG height = std::clamp<LONG>(HeightOfPoints(points), -kTallestFont, kTallestFont);
+    if (height > 0 && height < kSmallestFont) height = kSmallestFont;
+    if (height < 0 && height > -kSmallestFont) height = -kSmallestFont;
+    font.lfHeight = height;
     edit->AssignFont(font, edit->FontColor());
 }
 

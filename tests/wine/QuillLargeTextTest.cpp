@@ -117,7 +117,7 @@ TEST_F(QuillLargeText, DrawLaysEachBoxOutOnceAndShowNotAgain)
 
 // A font tens of thousands of pixels tall hung the host's thread in the fuzzer (SetFontSize 32767 after
 // texts of any kind): sizes pass on up to a font 2048 pixels tall, and stop there.
-TEST_F(QuillEdits, FontSizesStopAtAFontTwoThousandPixelsTall)
+TEST_F(QuillEdits, FontSizesStayBetweenEightAndTwoThousandPixelsTall)
 {
     const LONG tallest = 2048;
     struct {
@@ -131,6 +131,13 @@ TEST_F(QuillEdits, FontSizesStopAtAFontTwoThousandPixelsTall)
         {"SetFontSize", false, 32767, -tallest},
         {"SetFontSize", false, -32768, tallest},
         {"PassFontSize", true, 32767, -tallest},
+        // A font of a few pixels made the edit control divide by zero; so did the overflowing size below,
+        // whose height in pixels cannot be written and comes out as one.
+        {"SetFontSize", false, 1, -8},
+        {"SetFontSize", false, -1, 8},
+        {"SetFontSize", false, -1746465589, 8},
+        {"SetFontSize", false, 6, quillprobe::HeightOfPoints(6)},
+        {"PassFontSize", true, 2, -8},
     };
     ASSERT_GT(quillprobe::HeightOfPoints(1000), -tallest) << "1000 points stay below the bound here";
     for (const auto& c : cases) {
