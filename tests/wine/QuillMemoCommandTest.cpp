@@ -129,12 +129,16 @@ TEST_F(QuillMemo, FaceAndSizeInPoints)
     Cmd("SetFont", std::string(40, 'F'));
     EXPECT_EQ(std::string(FontOf(Memo1()).lfFaceName), std::string(31, 'F'));
 
+    // A negative size is passed on as a cell height, as any size is, but not under 8 pixels (fonts of a few
+    // pixels made the edit control divide by zero).
     struct {
         int32_t points;
-    } sizes[] = {{12}, {6}, {72}, {0}, {-3}};
+        LONG height;
+    } sizes[] = {{12, quillprobe::HeightOfPoints(12)}, {6, quillprobe::HeightOfPoints(6)},
+                 {72, quillprobe::HeightOfPoints(72)}, {0, 0}, {-3, 8}, {-12, quillprobe::HeightOfPoints(-12)}};
     for (auto s : sizes) {
         CmdN("SetFontSize", s.points);
-        EXPECT_EQ(FontOf(Memo1()).lfHeight, quillprobe::HeightOfPoints(s.points)) << s.points << " is passed on";
+        EXPECT_EQ(FontOf(Memo1()).lfHeight, s.height) << s.points << " is passed on";
     }
     // The password box has its own font.
     EXPECT_EQ(FontOf(MaskEdit1()).lfHeight, start.lfHeight);
