@@ -369,20 +369,6 @@ void TMainForm::ShowDisplayControl(Window& control)
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-LRESULT TMainForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    ++busy_;
-    LRESULT result = 0;
-    try {
-        result = Form::HandleMessage(msg, wParam, lParam);
-    } catch (...) {
-        --busy_;
-        throw;
-    }
-    --busy_;
-    return result;
-}
-
 void TMainForm::OnDestroying() { HandleWindowDestroy(); }
 
 void TMainForm::HandleWindowDestroy()
@@ -399,5 +385,5 @@ void TMainForm::HandleWindowDestroy()
 void TMainForm::OnWindowGone()
 {
     // The window is gone, but this very object is still inside its last message: it is freed later.
-    RetireForm(this);
+    Form::OnWindowGone();
 }

@@ -58,9 +58,6 @@ public:
     void ListView1SelectItem();
     void KXShellComboChange();
 
-    // True while one of the form's messages is being handled; the form is not freed then.
-    bool Busy() const { return busy_ > 0; }
-
     // The components, in the form's field order. All of them belong to the form; after the form's
     // window is destroyed they are null.
     std::unique_ptr<winkit::Label> TheLabel;
@@ -91,7 +88,6 @@ public:
     std::unique_ptr<kx::ShellCombo> KXShellCombo;
 
 protected:
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     // HandleWindowDestroy: WM_DESTROY of the form's window.
     void OnDestroying() override;
     void OnWindowGone() override;
@@ -112,7 +108,6 @@ private:
     winkit::Font font_;
     bool placed_ = false;
     bool componentsMade_ = true;
-    int busy_ = 0;
     std::vector<std::function<void()>> freeSteps_;
     // Components whose windows are gone; their objects go with the form, after its last message.
     std::vector<std::unique_ptr<winkit::Window>> retired_;

@@ -16,9 +16,5 @@ bool DrawMainForm(int left, int top, int width, int height);
 // for the project now (it is placed at 0,0 then). None when there is no form.
 TMainForm* FormWithWindow();
 
-// Called once a form's window is gone: the form object is freed soon after, never inside its own
-// message.
-void RetireForm(TMainForm* form);
-
 // On unload: ends every form that still exists and frees them, so no window or timer outlives the code.
 void DestroyFormsOnUnload();

@@ -28,7 +28,7 @@ int ScreenPixelsPerInch()
 // dialog) until the dialog returns, but its edit boxes are gone.
 EditBase* TargetAfterDialog(TfrmMain* form, EditOf target)
 {
-    if (!form || form->Gone() || !target) return nullptr;
+    if (!form || !form->Exists() || !target) return nullptr;
     EditBase* edit = target(*form);
     return edit && edit->Exists() ? edit : nullptr;
 }
@@ -96,7 +96,7 @@ void RunColorDialog(EditOf target, ColorPart part)
         EditBase* edit = TargetAfterDialog(form, target);
         if (!edit) return;
         SetColorOf(edit, part, color);
-    } else if (form->Gone()) {
+    } else if (!form->Exists()) {
         return;
     }
     Api().FileValue = quill::ColorReportText(color, ColorOutputMode, SystemColor);

@@ -2,12 +2,10 @@
 #include "MainForm.h"
 
 #include "ComponentIds.h"
+#include "FormKeeper.h"
 #include "PluginApi.h"
-#include "WindowClass.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 using namespace winkit;
 
@@ -23,19 +21,6 @@ namespace {
 constexpr UINT_PTR kTimer1Id = 1;
 constexpr UINT kTimer1Interval = 20;
 
-// Every form made by SetParentWindow. A form whose window is gone stays here until the next
-// SetParentWindow or the unload, so nothing frees it while one of its own handlers still runs.
-std::vector<std::unique_ptr<TfrmMain>> gForms;
-
-void FreeGoneForms()
-{
-    // A gone form whose dialog is still running (a script made a new form meanwhile) waits for the next.
-    auto freeable = [](const auto& f) {
-        return f->Gone() && !(f->ColorDialog1 && f->ColorDialog1->Open()) && !(f->FontDialog1 && f->FontDialog1->Open());
-    };
-    gForms.erase(std::remove_if(gForms.begin(), gForms.end(), freeable), gForms.end());
-}
-
 LOGFONTA FormFont()
 {
     LOGFONTA lf{};
@@ -50,11 +35,10 @@ LOGFONTA FormFont()
 
 bool TfrmMain::Create(HWND parent)
 {
-    const char* className = RegisterWidgetClass(kFormClass, Window::WindowProc, CS_DBLCLKS,
-                                                static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (!className) return false;
+    SetColor(0xFFFFFF);
     DWORD style = (parent ? WS_CHILD : WS_POPUP) | WS_CLIPCHILDREN;
-    if (!CreateOwn(className, style, 0, parent, RECT{194, 122, 194 + 300, 122 + 24}, "Quillpad PlugIn")) return false;
+    if (!CreateWithClass(kFormClass, CS_DBLCLKS, style, parent, RECT{194, 122, 194 + 300, 122 + 24}, "Quillpad PlugIn"))
+        return false;
 
     // Without any of its three windows the form is not made, and the host keeps its previous form.
     Button1 = std::make_unique<PushButton>();
@@ -72,7 +56,7 @@ bool TfrmMain::Create(HWND parent)
     FontDialog1->OnApply = [this] { FontDialog1Apply(); };
     FontDialog1->OnClose = [this] { FontDialog1Close(); };
     ColorDialog1 = std::make_unique<ColorDialog>();
-    Timer1 = std::make_unique<WindowTimer>(Handle(), kTimer1Id, kTimer1Interval);
+    Timer1 = std::make_unique<WindowTimer>(*this, kTimer1Id, kTimer1Interval);
     Timer1->OnTimer = [this] { Timer1Timer(); };
     return true;
 }
@@ -89,28 +73,16 @@ void TfrmMain::FitEditsToClient()
 
 LRESULT TfrmMain::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (msg) {
-    case WM_CLOSE:
-        // Only the destruction of the host's window ends the form.
-        return 0;
-    case WM_DESTROY:
-        HandleWindowDestroy();
-        break;
-    case WM_TIMER:
-        if (Timer1 && Timer1->Tick(wParam)) return 0;
-        break;
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC: {
-        LRESULT result = 0;
-        if (Window::Reflect(msg, wParam, lParam, result)) return result;
-        break;
-    }
-    default:
-        break;
-    }
-    return Default(msg, wParam, lParam);
+    // Only the destruction of the host's window ends the form.
+    if (msg == WM_CLOSE) return 0;
+    return Form::HandleMessage(msg, wParam, lParam);
+}
+
+void TfrmMain::OnDestroying() { HandleWindowDestroy(); }
+
+bool TfrmMain::Busy() const
+{
+    return Form::Busy() || (ColorDialog1 && ColorDialog1->Open()) || (FontDialog1 && FontDialog1->Open());
 }
 
 void TfrmMain::HandleWindowDestroy()
@@ -127,8 +99,8 @@ void TfrmMain::HandleWindowDestroy()
 
 void TfrmMain::OnWindowGone()
 {
-    gone_ = true;
     if (frmMain == this) frmMain = nullptr;
+    Form::OnWindowGone();
 }
 
 void TfrmMain::FontDialog1Apply()
@@ -184,18 +156,15 @@ void SendKeyEvents(const std::vector<KeyEvent>& events)
 
 void CreateMainForm(HWND host)
 {
-    FreeGoneForms();
     HWND outer = host ? GetParent(host) : nullptr;
     auto form = std::make_unique<TfrmMain>();
     if (!form->Create(outer ? outer : host)) return;
     if (outer) SetParent(form->Handle(), host);
-    frmMain = form.get();
-    gForms.push_back(std::move(form));
+    frmMain = FormKeeper::Instance().Keep(std::move(form));
 }
 
 void DestroyFormsOnUnload()
 {
-    for (auto& form : gForms) form->Destroy();
-    gForms.clear();
+    FormKeeper::Instance().EndAll();
     frmMain = nullptr;
 }

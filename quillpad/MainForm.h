@@ -4,24 +4,25 @@
 
 #include "ColorDialog.h"
 #include "FontDialog.h"
+#include "Form.h"
 #include "KeyPlan.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "PushButton.h"
-#include "Window.h"
 #include "WindowTimer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class TfrmMain : public winkit::Window {
+class TfrmMain : public winkit::Form {
 public:
     // Hidden, borderless, as a child of parent (a top-level window when parent is nullptr).
     bool Create(HWND parent);
 
     // The six components, freed in HandleWindowDestroy; commands reach them through frmMain. A command
-    // that runs a dialog checks frmMain again after Execute: the host may have ended the form meanwhile.
+    // that runs a dialog checks frmMain again after Execute: the host may have ended the form meanwhile
+    // (the object stays until the dialog returns, see Busy).
     std::unique_ptr<winkit::PushButton> Button1;
     std::unique_ptr<winkit::Memo> Memo1;
     std::unique_ptr<winkit::MaskEdit> MaskEdit1;
@@ -38,15 +39,16 @@ public:
     void Memo1KeyPress(char& key);
     void Timer1Timer();
 
-    bool Gone() const { return gone_; }
+    // Also while one of its dialogs is open: the dialog returns into a command that reads it.
+    bool Busy() const override;
 
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroying() override;
     void OnWindowGone() override;
 
 private:
     void HandleWindowDestroy();
-    bool gone_ = false;
 };
 
 // The form the commands act on; nullptr before SetParentWindow and after its window was destroyed.

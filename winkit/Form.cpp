@@ -3,18 +3,28 @@
 #include "Form.h"
 
 #include "ColorValue.h"
+#include "FormKeeper.h"
 #include "WindowClass.h"
 
 namespace winkit {
 
 bool Form::Create(HWND parent, const RECT& bounds, const char* caption)
 {
-    const char* className = RegisterWidgetClass("WinkitForm", Window::WindowProc);
+    return CreateWithClass("WinkitForm", CS_DBLCLKS, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, parent, bounds,
+                           caption);
+}
+
+bool Form::CreateWithClass(const char* classBase, UINT classStyle, DWORD style, HWND parent, const RECT& bounds,
+                           const char* caption)
+{
+    const char* className = RegisterWidgetClass(classBase, Window::WindowProc, classStyle);
     if (!className) return false;
     brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
     layout_.SetDesignSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    return CreateOwn(className, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent, bounds, caption);
+    return CreateOwn(className, style, 0, parent, bounds, caption);
 }
+
+void Form::OnWindowGone() { FormKeeper::Instance().Retire(this); }
 
 void Form::SetColor(int32_t color)
 {

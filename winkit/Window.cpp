@@ -125,6 +125,7 @@ LRESULT Window::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
     // Nothing thrown in a widget may unwind through user32; the default answer stands in then.
     LRESULT result = 0;
     bool ok = false;
+    ++depth_;
     Guarded([&] {
         if (msg == WM_TIMER && !timers_.empty() && DispatchTimer(wParam)) {
             result = 0;
@@ -133,6 +134,7 @@ LRESULT Window::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
         }
         ok = true;
     });
+    --depth_;
     return ok ? result : (hwnd_ ? Default(msg, wParam, lParam) : 0);
 }
 

@@ -23,6 +23,8 @@ public:
 
     HWND Handle() const { return hwnd_; }
     bool Exists() const { return hwnd_ != nullptr; }
+    // True while one of this window's messages is being handled (messages nest).
+    bool InMessage() const { return depth_ > 0; }
 
     void Show(bool visible);
     bool Visible() const;
@@ -87,6 +89,7 @@ private:
     // The stock control's own window procedure, for a window this layer subclassed; else none.
     WNDPROC stockProc_ = nullptr;
     bool unicode_ = false;
+    int depth_ = 0;
     // Deleted after ~Window has destroyed the window that used it.
     Font ownFont_;
     // The timers that WM_TIMER reaches; not owned.

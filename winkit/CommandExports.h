@@ -1,8 +1,10 @@
 // The one export driver: included by a plug-in's Exports.cpp, it declares every command of that plug-in's
 // ExportList.h as cmd::Name and defines its export wrapper, which runs the body inside the boundary guard.
-// The list lines name their plug-in (KX_ or QP_), and so the wrappers' prefix.
+// The list lines name their plug-in (KX_ or QP_), and so the wrappers' prefix. While a command runs no
+// form is freed: one that runs a dialog or pumps messages may still hold its form.
 #pragma once
 
+#include "FormKeeper.h"
 #include "Guard.h"
 
 namespace cmd {
@@ -17,9 +19,17 @@ namespace cmd {
 
 extern "C" {
 #define KX_COMMAND(ordinal, name) \
-    void Kx_##name() { Guarded(cmd::name, #name); }
+    void Kx_##name()                \
+    {                               \
+        winkit::FormKeeper::Hold hold; \
+        Guarded(cmd::name, #name);  \
+    }
 #define QP_COMMAND(ordinal, name) \
-    void Qp_##name() { Guarded(cmd::name, #name); }
+    void Qp_##name()                \
+    {                               \
+        winkit::FormKeeper::Hold hold; \
+        Guarded(cmd::name, #name);  \
+    }
 #include "ExportList.h"
 #undef KX_ENTRY
 #undef QP_ENTRY
