@@ -2,7 +2,8 @@
 # The long form of the export fuzzer: both DLLs, ten seeds of 100,000 calls each by default (a million
 # calls per DLL), the seeds side by side. Every seed prints one line; a failure prints its seed, the call
 # count, the last calls and the command line that reproduces it.
-#   FUZZ_SEEDS=10 FUZZ_FIRST_SEED=1 FUZZ_CALLS=100000 FUZZ_JOBS=4 FUZZ_BIG=2000 scripts/fuzz.sh [kexlet|quillpad ...]
+#   FUZZ_SEEDS=10 FUZZ_FIRST_SEED=1 FUZZ_CALLS=100000 FUZZ_JOBS=4 FUZZ_BIG=2000 FUZZ_WATCHDOG=300 \
+#   scripts/fuzz.sh [kexlet|quillpad ...]
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -20,6 +21,10 @@ OUT=$(mktemp -d /tmp/mmbfuzz-out.XXXXXX)
 export XDG_DATA_HOME="$OUT/data"
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
 
+# The watchdog sits above the slowest call that is the platform's own work: the edit control lays out a
+# megabyte of binary text with word wrap in about 150 s at a font change (a bare control takes as long).
+WATCHDOG=${FUZZ_WATCHDOG:-300}
+
 # Each seed has a Wine prefix, and so a wineserver and a desktop, of its own: seeds that shared one
 # would type their synthesised keys into each other's windows.
 run_one() {
@@ -30,7 +35,7 @@ run_one() {
     # The prefix's desktop must start again inside the display, or no window can be made.
     WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
     (cd "$WIN_BUILD/bin" && WINEPREFIX=$prefix xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe \
-        "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog 120) >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
+        "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog "$WATCHDOG") >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
     return $rc
