@@ -1,7 +1,8 @@
 // Soak: every styling command of each control family repeated, and each list or text filled to a large
 // size and cleared again and again, with the process's GDI objects, windows and private bytes taken
 // after a first round and at the end. A family is one line of the table. The short form runs in the
-// tests; scripts/soak.sh sets MMB_SOAK_REPEATS, MMB_SOAK_FILL_SCALE and MMB_SOAK_CYCLES for the long form.
+// tests; scripts/soak.sh sets MMB_SOAK_REPEATS, MMB_SOAK_FILL_SCALE, MMB_SOAK_CYCLES and MMB_SOAK_UNLOADS for the
+// long form.
 #include "HostWindows.h"
 #include "PluginLibrary.h"
 
