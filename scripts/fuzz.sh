@@ -19,26 +19,15 @@ build_windows
 OUT=$(mktemp -d /tmp/mmbfuzz-out.XXXXXX)
 # A file command's recycle bin lands here, not in the user's.
 export XDG_DATA_HOME="$OUT/data"
-export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
 
 # The watchdog sits above the slowest call that is the platform's own work: the edit control lays out a
 # megabyte of binary text with word wrap in about 150 s at a font change (a bare control takes as long).
 WATCHDOG=${FUZZ_WATCHDOG:-300}
 
-# Each seed has a Wine prefix, and so a wineserver and a desktop, of its own: seeds that shared one
-# would type their synthesised keys into each other's windows.
+# Each seed has a Wine prefix, and so a wineserver and a desktop, of its own.
 run_one() {
-    local dll=$1 seed=$2 prefix rc=0
-    prefix=$(mktemp -d /tmp/mmbfuzz-wine.XXXXXX)
-    WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1 || true
-    WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-    # The prefix's desktop must start again inside the display, or no window can be made.
-    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
-    (cd "$WIN_BUILD/bin" && WINEPREFIX=$prefix xvfb-run -a -s "-screen 0 1280x1024x24" wine export_fuzz.exe \
-        "$dll.dll" --seed "$seed" --calls "$CALLS" --big "$BIG" --watchdog "$WATCHDOG") >"$OUT/$dll-$seed.txt" 2>&1 || rc=$?
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-    return $rc
+    run_in_own_wine "$OUT/$1-$2.txt" export_fuzz.exe "$1.dll" --seed "$2" --calls "$CALLS" --big "$BIG" \
+        --watchdog "$WATCHDOG"
 }
 
 failed=0

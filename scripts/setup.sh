@@ -86,3 +86,18 @@ stop_wine() {
     wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
 }
+
+# Runs one program of the Windows build in a Wine prefix and a display of its own, its output into a
+# file, and gives its exit code. Long runs side by side use it: programs that shared a wineserver would
+# type their synthesised keys into each other's windows.
+run_in_own_wine() {
+    local out=$1
+    shift
+    (
+        start_wine
+        rc=0
+        cd "$WIN_BUILD/bin" && xvfb-run -a -s "-screen 0 1280x1024x24" wine "$@" >"$out" 2>&1 || rc=$?
+        stop_wine
+        exit $rc
+    )
+}
