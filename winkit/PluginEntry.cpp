@@ -9,6 +9,13 @@
 
 using namespace winkit;
 
+// The C++ runtime's emergency buffer for exceptions thrown when memory runs out (about 19 KB): the static
+// runtime allocates it when the library loads and, left alone, never frees it, so every unload and load
+// again would grow the host's heap by that much.
+namespace __gnu_cxx {
+void __freeres();
+}
+
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     if (reason == DLL_PROCESS_ATTACH) {
@@ -21,6 +28,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
             EndPluginOnUnload();
             UnregisterWindowClasses();
         });
+        // Last: nothing of ours throws from here on.
+        __gnu_cxx::__freeres();
     }
     return TRUE;
 }

@@ -276,7 +276,7 @@ TEST_P(UnloadSoak, LoadingAndUnloadingLeavesNothingBehind)
     cycle();
     cycle();
     Resources start = Take();
-    const int cycles = Setting("MMB_SOAK_UNLOADS", 15);
+    const int cycles = Setting("MMB_SOAK_UNLOADS", 30);
     for (int i = 0; i < cycles; ++i) cycle();
     Resources end = Take();
     std::printf("[ soak    ] %s: %d loads and unloads: GDI %d -> %d, windows %d -> %d, private KB %zu -> %zu\n",
@@ -284,7 +284,9 @@ TEST_P(UnloadSoak, LoadingAndUnloadingLeavesNothingBehind)
                 end.privateBytes / 1024);
     EXPECT_EQ(end.gdi, start.gdi);
     EXPECT_EQ(end.windows, start.windows);
-    EXPECT_LT(end.privateBytes, start.privateBytes + 4u * 1024 * 1024);
+    // The heap may take one more block for itself, but nothing may stay behind per load: the C++
+    // runtime's own buffer once left 19 KB at every unload.
+    EXPECT_LT(end.privateBytes, start.privateBytes + 256u * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dlls, UnloadSoak, ::testing::Values("kexlet.dll", "quillpad.dll"));
